@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace forms {
+
+// The exit status when there is no display to open windows on.
+inline constexpr int NoDisplayExitCode = 2;
+
+// Runs the program: starts Qt (or, with no display, says so in one line and
+// returns NoDisplayExitCode), maps the definitions' fonts, calls `startUp`
+// under the runtime's error guard and then handles events until the last
+// window closes. An untrapped run-time error ends it with RuntimeErrorExitCode.
+int run(int& argc, char** argv, const std::function<void()>& startUp);
+
+} // namespace forms

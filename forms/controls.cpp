@@ -1,0 +1,274 @@
+#include "controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace forms {
+
+QString controlName(const char* name, int index)
+{
+    const QString base = QString::fromLatin1(name);
+    return index == NoIndex ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
+}
+
+namespace {
+
+qint16 buttonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return LeftButton;
+    case Qt::RightButton:
+        return RightButton;
+    case Qt::MiddleButton:
+        return MiddleButton;
+    default:
+        return 0;
+    }
+}
+
+qint16 shiftOf(Qt::KeyboardModifiers modifiers)
+{
+    qint16 shift = 0;
+    if (modifiers & Qt::ShiftModifier)
+        shift |= ShiftMask;
+    if (modifiers & Qt::ControlModifier)
+        shift |= CtrlMask;
+    if (modifiers & Qt::AltModifier)
+        shift |= AltMask;
+    return shift;
+}
+
+} // namespace
+
+// ---- Control ---------------------------------------------------------------
+
+Control::Control(QWidget* container, const char* name, int index)
+    : QWidget(container), m_name(controlName(name, index)), m_index(index)
+{
+    setObjectName(m_name);
+}
+
+void Control::setMouseIcon(const Picture& icon, QPoint hotSpot)
+{
+    setCursor(QCursor(icon, hotSpot.x(), hotSpot.y()));
+}
+
+void Control::passMouseThrough()
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+#define FORMS_MOUSE_ARGS(e)                                                                    \
+    buttonOf((e)->button()), shiftOf((e)->modifiers()), float((e)->position().x() * TwipsPerPixel), \
+        float((e)->position().y() * TwipsPerPixel)
+
+void Control::mousePressEvent(QMouseEvent* event)
+{
+    m_armed |= event->button();
+    emit MouseDown(FORMS_MOUSE_ARGS(event));
+}
+
+void Control::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The button is down again, but this press cannot make a second Click.
+    m_armed &= ~event->button();
+    emit DblClick();
+    emit MouseDown(FORMS_MOUSE_ARGS(event));
+}
+
+void Control::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = (m_armed & event->button()) && rect().contains(event->position().toPoint());
+    m_armed &= ~event->button();
+    emit MouseUp(FORMS_MOUSE_ARGS(event));
+    if (click)
+        emit Click();
+}
+
+#undef FORMS_MOUSE_ARGS
+
+// ---- Label -----------------------------------------------------------------
+
+Label::Label(QWidget* container, const LabelDef& def)
+    : Control(container, def.name, def.index)
+    , m_caption(QString::fromUtf8(def.caption))
+    , m_fore(def.foreColour)
+    , m_back(def.backColour)
+{
+    setGeometry(px(def.left, def.top, def.width, def.height));
+    setFont(toQFont(def.font));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+void Label::setForeColor(Colour colour)
+{
+    if (colour == m_fore)
+        return;
+    m_fore = colour;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), toQColor(m_back, palette()));
+    p.setPen(toQColor(m_fore, palette()));
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_caption);
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    // System colours follow the palette.
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    Control::changeEvent(event);
+}
+
+// ---- Image -----------------------------------------------------------------
+
+Image::Image(QWidget* container, const ImageDef& def)
+    : Control(container, def.name, def.index), m_border(def.border)
+{
+    setGeometry(px(def.left, def.top, def.width, def.height));
+    if (def.picture)
+        m_picture = loadPicture(QString::fromLatin1(def.picture));
+}
+
+void Image::setPicture(const Picture& picture)
+{
+    if (picture.cacheKey() == m_picture.cacheKey())
+        return;
+    m_picture = picture;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const int inset = m_border == Border::FixedSingle ? 1 : 0;
+    if (inset) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    p.drawPixmap(inset, inset, m_picture);
+}
+
+// ---- Line ------------------------------------------------------------------
+
+Line::Line(QWidget* container, const LineDef& def)
+    : Control(container, def.name, def.index)
+    , m_line(px(def.x1), px(def.y1), px(def.x2), px(def.y2))
+    , m_width(def.width)
+    , m_colour(def.colour)
+{
+    const int lead = m_width / 2;
+    const int left = std::min(m_line.x1(), m_line.x2()) - lead;
+    const int top = std::min(m_line.y1(), m_line.y2()) - lead;
+    const int right = std::max(m_line.x1(), m_line.x2()) - lead + m_width - 1;
+    const int bottom = std::max(m_line.y1(), m_line.y2()) - lead + m_width - 1;
+    setGeometry(QRect(QPoint(left, top), QPoint(right, bottom)));
+    passMouseThrough();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QPen pen(toQColor(m_colour, palette()), m_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    p.setPen(pen);
+    // A pen of odd width is centred on the middle of its pixel row or column.
+    const QPointF shift = QPointF(pos()) * -1.0 + (m_width % 2 ? QPointF(0.5, 0.5) : QPointF());
+    p.drawLine(QPointF(m_line.p1()) + shift, QPointF(m_line.p2()) + shift);
+}
+
+// ---- Shape -----------------------------------------------------------------
+
+Shape::Shape(QWidget* container, const ShapeDef& def) : Control(container, def.name, def.index), m_def(def)
+{
+    setGeometry(px(def.left, def.top, def.width, def.height));
+    passMouseThrough();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (m_def.border == ShapeBorder::Solid)
+        p.setPen(toQColor(m_def.borderColour, palette()));
+    else
+        p.setPen(Qt::NoPen);
+    if (m_def.fill == FillStyle::Solid)
+        p.setBrush(toQColor(m_def.fillColour, palette()));
+
+    // With a pen the outline lies on the outermost pixels; without one the
+    // fill covers them.
+    const int inner = m_def.border == ShapeBorder::Solid ? 1 : 0;
+    if (m_def.kind == ShapeKind::Circle) {
+        const int d = std::min(width(), height());
+        const QRect box((width() - d) / 2, (height() - d) / 2, d - inner, d - inner);
+        p.drawEllipse(box);
+    } else {
+        p.drawRect(rect().adjusted(0, 0, -inner, -inner));
+    }
+}
+
+// ---- Frame -----------------------------------------------------------------
+
+Frame::Frame(QWidget* container, const FrameDef& def)
+    : Control(container, def.name, NoIndex), m_caption(QString::fromUtf8(def.caption)), m_back(def.backColour)
+{
+    setGeometry(px(def.left, def.top, def.width, def.height));
+    setFont(toQFont(DefaultFont));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Frame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), toQColor(m_back, palette()));
+
+    // The etched border runs through the middle of the caption's line.
+    const QFontMetrics fm = fontMetrics();
+    const int top = fm.height() / 2;
+    const QRect outer(0, top, width() - 1, height() - top - 1);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(outer.adjusted(0, 0, -1, -1));
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(outer.adjusted(1, 1, 0, 0));
+
+    const int indent = 8;
+    const QRect caption(indent, 0, fm.horizontalAdvance(m_caption) + 4, fm.height());
+    p.fillRect(caption, toQColor(m_back, palette()));
+    p.setPen(toQColor(ButtonText, palette()));
+    p.drawText(caption, Qt::AlignCenter, m_caption);
+}
+
+// ---- CommandButton ---------------------------------------------------------
+
+CommandButton::CommandButton(QWidget* container, const CommandButtonDef& def)
+    : QPushButton(QString::fromUtf8(def.caption), container), m_default(def.isDefault), m_cancel(def.isCancel)
+{
+    setObjectName(QString::fromLatin1(def.name));
+    setGeometry(px(def.left, def.top, def.width, def.height));
+    setFont(toQFont(DefaultFont));
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, &CommandButton::Click);
+}
+
+// ---- Menu ------------------------------------------------------------------
+
+Menu::Menu(QObject* parent, const char* name, const char* caption)
+    : QAction(QString::fromUtf8(caption), parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    connect(this, &QAction::triggered, this, &Menu::Click);
+}
+
+} // namespace forms

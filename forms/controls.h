@@ -1,0 +1,272 @@
+#pragma once
+
+#include "font.h"
+#include "picture.h"
+#include "runtime.h"
+#include "units.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QPushButton>
+#include <QWidget>
+#include <map>
+
+namespace forms {
+
+// The name a control is known by: "imgX1", or "lblX1(1)" for element 1 of
+// the control array lblX1. It is also the control's objectName.
+QString controlName(const char* name, int index);
+
+inline constexpr int NoIndex = -1;
+
+// Mouse buttons and shift keys as events report them.
+enum MouseButton : qint16 { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+enum ShiftKey : qint16 { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+
+// Every control drawn on a window or frame. Places and sizes come in twips.
+//
+// Mouse events: MouseDown for every button that goes down over the control,
+// MouseUp when that button is released, wherever the pointer is by then (the
+// press captures the mouse). Click when a button pressed over the control is
+// released over it. Of a double click the second press raises DblClick, not
+// Click, so a double click makes one Click.
+class Control : public QWidget {
+    Q_OBJECT
+public:
+    Control(QWidget* container, const char* name, int index);
+
+    const QString& Name() const { return m_name; }
+    int Index() const { return m_index; }
+
+    bool Visible() const { return !isHidden(); }
+
+    void setToolTipText(const QString& text) { setToolTip(text); }
+    // MousePointer 99: the pointer over this control is `icon`, hot spot at `hotSpot`.
+    void setMouseIcon(const Picture& icon, QPoint hotSpot);
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    // Lines and shapes take no mouse input: it goes to what lies beneath.
+    void passMouseThrough();
+
+private:
+    QString m_name;
+    int m_index;
+    Qt::MouseButtons m_armed; // buttons whose press can still end in a Click
+};
+
+struct LabelDef {
+    const char* name;
+    int index;
+    int left, top, width, height;
+    const char* caption;
+    Font font;
+    Colour foreColour;
+    Colour backColour;
+};
+
+// Left-aligned text, wrapped at spaces within the label's width, on an
+// opaque background, without border.
+class Label : public Control {
+    Q_OBJECT
+public:
+    Label(QWidget* container, const LabelDef& def);
+
+    const QString& Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    Colour ForeColor() const { return m_fore; }
+    void setForeColor(Colour colour);
+    Colour BackColor() const { return m_back; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString m_caption;
+    Colour m_fore;
+    Colour m_back;
+};
+
+enum class Border { None = 0, FixedSingle = 1 };
+
+struct ImageDef {
+    const char* name;
+    int index;
+    int left, top, width, height;
+    const char* picture; // the design picture, or nullptr
+    Border border;
+};
+
+// A picture at its own size at the top left corner; a fixed single border is
+// one black pixel around it.
+class Image : public Control {
+    Q_OBJECT
+public:
+    Image(QWidget* container, const ImageDef& def);
+
+    const Picture& picture() const { return m_picture; }
+    void setPicture(const Picture& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Picture m_picture;
+    Border m_border;
+};
+
+struct LineDef {
+    const char* name;
+    int index;
+    int x1, y1, x2, y2;
+    int width; // pixels
+    Colour colour;
+};
+
+// A solid line. A line `width` pixels wide at pixel coordinate c covers
+// c - width/2 up to c - width/2 + width - 1 across, and reaches as far past
+// each end, so lines that meet at a corner join without a notch.
+class Line : public Control {
+    Q_OBJECT
+public:
+    Line(QWidget* container, const LineDef& def);
+
+    QLine pixelLine() const { return m_line; } // in the container's pixels
+    int BorderWidth() const { return m_width; }
+    Colour BorderColor() const { return m_colour; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLine m_line;
+    int m_width;
+    Colour m_colour;
+};
+
+enum class ShapeKind { Rectangle = 0, Circle = 3 };
+enum class FillStyle { Solid = 0, Transparent = 1 };
+enum class ShapeBorder { Transparent = 0, Solid = 1 };
+
+struct ShapeDef {
+    const char* name;
+    int index;
+    ShapeKind kind;
+    int left, top, width, height;
+    FillStyle fill;
+    Colour fillColour;
+    ShapeBorder border;
+    Colour borderColour;
+};
+
+// A shape with the default one-pixel border. A circle is the largest that
+// fits the control, centred in it.
+class Shape : public Control {
+    Q_OBJECT
+public:
+    Shape(QWidget* container, const ShapeDef& def);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ShapeDef m_def;
+};
+
+struct FrameDef {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;
+    Colour backColour;
+};
+
+// A container with the standard etched border and its caption at the top
+// left in the window's font. Controls inside are placed from its corner.
+class Frame : public Control {
+    Q_OBJECT
+public:
+    Frame(QWidget* container, const FrameDef& def);
+
+    const QString& Caption() const { return m_caption; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_caption;
+    Colour m_back;
+};
+
+struct CommandButtonDef {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;
+    bool isDefault; // Enter anywhere in the window clicks it
+    bool isCancel;  // Esc anywhere in the window clicks it
+};
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(QWidget* container, const CommandButtonDef& def);
+
+    bool Default() const { return m_default; }
+    bool Cancel() const { return m_cancel; }
+
+signals:
+    void Click();
+
+private:
+    bool m_default;
+    bool m_cancel;
+};
+
+// A menu item; an ampersand in its caption marks its access key.
+class Menu : public QAction {
+    Q_OBJECT
+public:
+    Menu(QObject* parent, const char* name, const char* caption);
+
+signals:
+    void Click();
+};
+
+// The elements of one control array, by index. A missing element is a
+// run-time error, as it is for any control that does not exist.
+template <typename T>
+class ControlArray {
+public:
+    ControlArray() = default;
+    explicit ControlArray(const char* name) : m_name(name) {}
+
+    void add(int index, T* control) { m_elements[index] = control; }
+
+    T& operator()(int index) const
+    {
+        const auto it = m_elements.find(index);
+        if (it == m_elements.end())
+            throw RuntimeError(RuntimeError::NoSuchControl,
+                               QStringLiteral("Элемент %1(%2) не существует")
+                                   .arg(QString::fromLatin1(m_name))
+                                   .arg(index));
+        return *it->second;
+    }
+
+    int size() const { return int(m_elements.size()); }
+
+private:
+    const char* m_name = "";
+    std::map<int, T*> m_elements;
+};
+
+} // namespace forms

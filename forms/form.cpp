@@ -1,0 +1,249 @@
+#include "form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+namespace forms {
+
+int windowStateOf(const QWidget* window)
+{
+    if (window->isMinimized())
+        return Minimized;
+    if (window->isMaximized())
+        return Maximized;
+    return Normal;
+}
+
+void applyWindowState(QWidget* window, int state)
+{
+    if (windowStateOf(window) == state && window->isVisible())
+        return;
+    switch (state) {
+    case Minimized:
+        window->showMinimized();
+        break;
+    case Maximized:
+        window->showMaximized();
+        break;
+    default:
+        window->showNormal();
+        break;
+    }
+}
+
+// ---- Form ------------------------------------------------------------------
+
+Form::Form(const FormDef& def) : m_def(def), m_caption(QString::fromUtf8(def.caption))
+{
+    setObjectName(QString::fromLatin1(def.name));
+    setWindowTitle(m_caption);
+    setFont(toQFont(DefaultFont));
+    setFixedSize(px(def.clientWidth), px(def.clientHeight));
+    setWindowIcon(loadIcon(QString::fromLatin1(def.icon)));
+    if (def.picture)
+        m_picture = loadPicture(QString::fromLatin1(def.picture));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    if (def.kind == FormKind::TopLevel) {
+        Qt::WindowFlags flags = def.border == FormBorder::FixedDialog ? Qt::Dialog : Qt::Window;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        if (def.minButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (def.maxButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+        setWindowFlags(flags);
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+}
+
+Form::~Form() = default;
+
+void Form::Show()
+{
+    if (m_def.kind == FormKind::TopLevel) {
+        placeOnScreen();
+        show();
+        raise();
+        activateWindow();
+        return;
+    }
+
+    MDIForm* frame = MDIForm::current();
+    if (!frame)
+        throw RuntimeError(RuntimeError::NoMdiFrame, QStringLiteral("Главное окно не загружено"));
+    QMdiArea* area = frame->clientArea();
+    if (!m_subWindow) {
+        Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        if (m_def.minButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (m_def.maxButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+        m_subWindow = area->addSubWindow(this, flags);
+        m_subWindow->setObjectName(objectName() + QStringLiteral("Window"));
+        m_subWindow->setAttribute(Qt::WA_DeleteOnClose);
+        m_subWindow->setWindowIcon(windowIcon());
+        m_subWindow->adjustSize();
+        m_subWindow->move(px(m_def.left), px(m_def.top));
+    }
+    m_subWindow->show();
+    m_subWindow->raise();
+    area->setActiveSubWindow(m_subWindow);
+}
+
+void Form::placeOnScreen()
+{
+    if (m_placed)
+        return;
+    m_placed = true;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const QPoint place = origin + px(m_def.left, m_def.top);
+    if (m_def.anchor == Anchor::ClientCorner)
+        setGeometry(QRect(place, size()));
+    else
+        move(place);
+}
+
+void Form::Unload()
+{
+    if (m_subWindow)
+        m_subWindow->close();
+    else
+        close();
+}
+
+int Form::WindowState() const
+{
+    return windowStateOf(m_subWindow ? static_cast<const QWidget*>(m_subWindow.data()) : this);
+}
+
+void Form::setWindowState(int state)
+{
+    applyWindowState(m_subWindow ? static_cast<QWidget*>(m_subWindow.data()) : this, state);
+}
+
+WId Form::hWnd()
+{
+    return m_def.kind == FormKind::TopLevel ? winId() : effectiveWinId();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    m_unloaded = true;
+    event->accept();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    if ((enter || escape) && event->modifiers() == Qt::NoModifier) {
+        for (CommandButton* button : findChildren<CommandButton*>()) {
+            if (button->isVisible() && button->isEnabled() && ((enter && button->Default()) || (escape && button->Cancel()))) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    p.fillRect(event->rect(), toQColor(m_def.backColour, palette()));
+    if (!m_picture.isNull())
+        p.drawPixmap(0, 0, m_picture);
+}
+
+// ---- MDIForm ---------------------------------------------------------------
+
+namespace {
+QPointer<MDIForm> s_frame;
+}
+
+MDIForm::MDIForm(const MDIFormDef& def) : m_def(def), m_area(new QMdiArea(this))
+{
+    setObjectName(QString::fromLatin1(def.name));
+    setWindowTitle(QString::fromUtf8(def.caption));
+    setWindowIcon(loadIcon(QString::fromLatin1(def.icon)));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_area->setObjectName(QStringLiteral("clientArea"));
+    m_area->setBackground(toQColor(def.backColour, m_area->palette()));
+    setCentralWidget(m_area);
+    s_frame = this;
+}
+
+MDIForm::~MDIForm() = default;
+
+MDIForm* MDIForm::current()
+{
+    return s_frame && !s_frame->isUnloaded() ? s_frame.data() : nullptr;
+}
+
+Menu* MDIForm::add(const MenuDef& row)
+{
+    auto* item = new Menu(this, row.name, row.caption);
+    if (row.parent) {
+        auto& parent = control<Menu>(row.parent);
+        if (!parent.menu()) {
+            auto* dropDown = new QMenu(this);
+            dropDown->setObjectName(parent.objectName() + QStringLiteral("DropDown"));
+            parent.setMenu(dropDown);
+        }
+        parent.menu()->addAction(item);
+    } else {
+        menuBar()->addAction(item);
+    }
+    return keep(item, row.name, NoIndex);
+}
+
+void MDIForm::Show()
+{
+    if (!m_shown) {
+        m_shown = true;
+        // The restored size is that of the client area below the menu bar.
+        resize(px(m_def.clientWidth), px(m_def.clientHeight) + menuBar()->sizeHint().height());
+        applyWindowState(this, m_def.startState);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void MDIForm::Unload()
+{
+    close();
+}
+
+int MDIForm::WindowState() const
+{
+    return windowStateOf(this);
+}
+
+void MDIForm::setWindowState(int state)
+{
+    applyWindowState(this, state);
+}
+
+void MDIForm::closeEvent(QCloseEvent* event)
+{
+    m_area->closeAllSubWindows();
+    if (!m_area->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    m_unloaded = true;
+    event->accept();
+}
+
+} // namespace forms

@@ -1,0 +1,223 @@
+#pragma once
+
+#include "controls.h"
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <map>
+
+class QMdiArea;
+
+
+namespace forms {
+
+// Window states as WindowState reads and sets them.
+enum WindowStateValue : int { Normal = 0, Minimized = 1, Maximized = 2 };
+
+// The one instance of a window class, reached by the window's name: the
+// first use builds the window from its definition and runs its Load handler;
+// after the window is unloaded the next use builds it anew.
+template <typename T>
+T& instance()
+{
+    static QPointer<T> current;
+    if (!current || current->isUnloaded()) {
+        current = new T();
+        current->load();
+    }
+    return *current;
+}
+
+// What windows built from tables of rows have in common: their controls, by
+// name and index, in the order they were made, each later one in front.
+class ControlRegistry {
+public:
+    template <typename T>
+    ControlArray<T> array(const char* name) const
+    {
+        ControlArray<T> result(name);
+        if (const auto it = m_controls.find(QString::fromLatin1(name)); it != m_controls.end())
+            for (const auto& [index, widget] : it->second)
+                result.add(index, static_cast<T*>(widget));
+        return result;
+    }
+
+    // A single control, or one element of a control array.
+    template <typename T>
+    T& control(const char* name, int index = NoIndex) const
+    {
+        return array<T>(name)(index);
+    }
+
+protected:
+    template <typename T>
+    T* keep(T* control, const char* name, int index)
+    {
+        m_controls[QString::fromLatin1(name)][index] = control;
+        return control;
+    }
+
+private:
+    std::map<QString, std::map<int, QObject*>> m_controls;
+};
+
+enum class FormKind { TopLevel, MdiChild };
+enum class FormBorder { FixedSingle = 1, FixedDialog = 3 };
+
+// Where a window opens: with its outer corner at the place (an MDI child, in
+// the frame's client area) or with its client area's corner at the place
+// (a top-level window, from the screen's corner).
+enum class Anchor { OuterCorner, ClientCorner };
+
+struct FormDef {
+    const char* name;
+    const char* caption;
+    FormKind kind;
+    FormBorder border;
+    bool minButton;
+    bool maxButton;
+    bool showInTaskbar;
+    int clientWidth, clientHeight;
+    Anchor anchor;
+    int left, top;
+    Colour backColour;
+    const char* icon;    // ":/pictures/<icon>-16.png" and "-32.png"
+    const char* picture; // drawn at its own size behind every control, or nullptr
+};
+
+class Form : public QWidget, public ControlRegistry {
+    Q_OBJECT
+public:
+    explicit Form(const FormDef& def);
+    ~Form() override;
+
+    // Builds the window if needed (through instance()), shows it in front and
+    // makes it active. An MDI child opens inside the frame at its place.
+    void Show();
+    // Destroys the window and its controls, as its close box does.
+    void Unload();
+
+    int WindowState() const;
+    // Hides QWidget::setWindowState on purpose: this takes the state numbers.
+    void setWindowState(int state);
+
+    // The window's handle for calls into the window system. A top-level
+    // window has its own; an MDI child shares its frame's.
+    WId hWnd();
+
+    const QString& Caption() const { return m_caption; }
+    QMdiSubWindow* subWindow() const { return m_subWindow; }
+
+    bool isUnloaded() const { return m_unloaded; }
+    void load() { Form_Load(); }
+
+protected:
+    virtual void Form_Load() {}
+
+    template <typename Def, std::size_t N>
+    void add(const Def (&rows)[N], QWidget* container = nullptr)
+    {
+        for (const Def& row : rows)
+            add(row, container);
+    }
+
+    Label* add(const LabelDef& row, QWidget* container = nullptr)
+    {
+        return keep(new Label(container ? container : this, row), row.name, row.index);
+    }
+    Image* add(const ImageDef& row, QWidget* container = nullptr)
+    {
+        return keep(new Image(container ? container : this, row), row.name, row.index);
+    }
+    Line* add(const LineDef& row, QWidget* container = nullptr)
+    {
+        return keep(new Line(container ? container : this, row), row.name, row.index);
+    }
+    Shape* add(const ShapeDef& row, QWidget* container = nullptr)
+    {
+        return keep(new Shape(container ? container : this, row), row.name, row.index);
+    }
+    Frame* add(const FrameDef& row, QWidget* container = nullptr)
+    {
+        return keep(new Frame(container ? container : this, row), row.name, NoIndex);
+    }
+    CommandButton* add(const CommandButtonDef& row, QWidget* container = nullptr)
+    {
+        return keep(new CommandButton(container ? container : this, row), row.name, NoIndex);
+    }
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void placeOnScreen();
+
+    FormDef m_def;
+    QString m_caption;
+    Picture m_picture;
+    QPointer<QMdiSubWindow> m_subWindow;
+    bool m_unloaded = false;
+    bool m_placed = false;
+};
+
+struct MenuDef {
+    const char* name;
+    const char* caption;
+    const char* parent; // the drop-down it belongs to, or nullptr for the menu bar
+};
+
+struct MDIFormDef {
+    const char* name;
+    const char* caption;
+    int clientWidth, clientHeight; // when restored
+    int startState;
+    Colour backColour; // behind the children
+    const char* icon;
+};
+
+// The multiple-document frame. Closing it unloads its children first.
+class MDIForm : public QMainWindow, public ControlRegistry {
+    Q_OBJECT
+public:
+    explicit MDIForm(const MDIFormDef& def);
+    ~MDIForm() override;
+
+    // The frame that MDI children open in, if one is loaded.
+    static MDIForm* current();
+
+    QMdiArea* clientArea() const { return m_area; }
+
+    void Show();
+    void Unload();
+    int WindowState() const;
+    void setWindowState(int state);
+
+    bool isUnloaded() const { return m_unloaded; }
+    void load() { MDIForm_Load(); }
+
+protected:
+    virtual void MDIForm_Load() {}
+
+    template <std::size_t N>
+    void add(const MenuDef (&rows)[N])
+    {
+        for (const MenuDef& row : rows)
+            add(row);
+    }
+    Menu* add(const MenuDef& row);
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    MDIFormDef m_def;
+    QMdiArea* m_area;
+    bool m_unloaded = false;
+    bool m_shown = false;
+};
+
+int windowStateOf(const QWidget* window);
+void applyWindowState(QWidget* window, int state);
+
+} // namespace forms

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace forms {
+
+// A picture as controls show it. Copies share their pixels.
+using Picture = QPixmap;
+
+// Loads a picture that is built into the program. A picture belongs to the
+// window that loads it, so it is read afresh and never kept in Qt's pixmap
+// cache past the window's life. A missing picture is a run-time error.
+Picture loadPicture(const QString& resource);
+
+// A window icon from its 16 and 32 pixel images, ":/pictures/<name>-16.png"
+// and ":/pictures/<name>-32.png".
+QIcon loadIcon(const QString& name);
+
+} // namespace forms

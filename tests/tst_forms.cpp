@@ -1,0 +1,554 @@
+// The form runtime: units and colours, control events, control arrays, image
+// lists, windows and untrapped errors.
+
+#include "forms/form.h"
+#include "forms/imagelist.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace forms;
+
+namespace {
+
+// A small window built from rows the way the program's windows are.
+class Fixture final : public Form {
+public:
+    static inline int loads = 0;
+
+    Fixture()
+        : Form({.name = "frmFixture",
+                .caption = "Fixture",
+                .kind = FormKind::TopLevel,
+                .border = FormBorder::FixedSingle,
+                .minButton = true,
+                .maxButton = false,
+                .showInTaskbar = true,
+                .clientWidth = 3000,
+                .clientHeight = 3000,
+                .anchor = Anchor::ClientCorner,
+                .left = 1500,
+                .top = 1500,
+                .backColour = White,
+                .icon = "app",
+                .picture = nullptr})
+    {
+        static const ImageDef images[] = {
+            {"imgA", NoIndex, 300, 300, 735, 615, nullptr, Border::None},
+        };
+        static const LineDef lines[] = {
+            // over the image's left part: mouse input must still reach the image
+            {"Line1", NoIndex, 150, 600, 600, 600, 2, 0x000000FF},
+            {"Line2", 0, 1500, 2250, 1500, 1500, 3, Black},
+            {"Line2", 1, 1500, 1500, 2250, 1500, 4, Black},
+        };
+        static const LabelDef labels[] = {
+            {"lblA", 0, 300, 1500, 495, 255, "X1 =", {"MS Sans Serif", 9.75, true, 204}, ButtonText, White},
+            {"lblA", 1, 600, 1500, 255, 255, "0", {"MS Sans Serif", 12, true, 204}, 0x00FF0000, 0x00FFC0C0},
+        };
+        static const ShapeDef shapes[] = {
+            {"Shape1", NoIndex, ShapeKind::Circle, 2100, 300, 135, 135, FillStyle::Solid, Black, ShapeBorder::Solid, WindowText},
+        };
+        static const FrameDef frames[] = {
+            {"fraA", 300, 2100, 1500, 750, "Рамка", White},
+        };
+        static const LabelDef inFrame[] = {
+            {"lblB", NoIndex, 240, 360, 255, 255, "1", {"MS Sans Serif", 12, true, 204}, 0x000000FF, White},
+        };
+        static const CommandButtonDef buttons[] = {
+            {"cmdOK", 1800, 2400, 900, 345, "OK", true, true},
+        };
+        add(images);
+        add(lines);
+        add(labels);
+        add(shapes);
+        add(frames);
+        add(inFrame, &control<Frame>("fraA"));
+        add(buttons);
+    }
+
+protected:
+    void Form_Load() override { ++loads; }
+};
+
+class Frame1 final : public MDIForm {
+public:
+    Frame1() : MDIForm({"frmFrame", "Frame", 4680, 3195, Normal, ApplicationWorkspace, "app"}) {}
+};
+
+class Child final : public Form {
+public:
+    Child()
+        : Form({.name = "frmChild",
+                .caption = "Child",
+                .kind = FormKind::MdiChild,
+                .border = FormBorder::FixedSingle,
+                .minButton = true,
+                .maxButton = false,
+                .showInTaskbar = true,
+                .clientWidth = 1500,
+                .clientHeight = 1200,
+                .anchor = Anchor::OuterCorner,
+                .left = 0,
+                .top = 0,
+                .backColour = White,
+                .icon = "app",
+                .picture = nullptr})
+    {
+    }
+};
+
+// Records the events a control raises, one word each.
+struct EventLog {
+    QStringList words;
+    void watch(Control* c)
+    {
+        QObject::connect(c, &Control::MouseDown, [this](qint16 b, qint16 s, float, float) {
+            words << QStringLiteral("down%1%2").arg(b).arg(s ? QStringLiteral("/%1").arg(s) : QString());
+        });
+        QObject::connect(c, &Control::MouseUp, [this](qint16 b, qint16, float, float) { words << QStringLiteral("up%1").arg(b); });
+        QObject::connect(c, &Control::Click, [this] { words << QStringLiteral("click"); });
+        QObject::connect(c, &Control::DblClick, [this] { words << QStringLiteral("dbl"); });
+    }
+};
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QImage grab(QWidget* w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestForms : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void twips_data();
+    void twips();
+    void colours();
+
+    void mouseEvents_data();
+    void mouseEvents();
+    void eventsPassThroughLinesAndShapes();
+    void commandButtonKeys_data();
+    void commandButtonKeys();
+
+    void drawing();
+    void fonts();
+
+    void controlArrays();
+    void imageList();
+    void imageListRefusesWrongSizes();
+
+    void showLoadsOnceAndUnloadRebuilds();
+    void topLevelPlace();
+    void mdiChild();
+    void frameClosesChildrenFirst();
+
+    void untrappedErrorStopsTheHandler();
+    void untrappedErrorIsShownAndEndsTheProgram();
+};
+
+void TestForms::cleanup()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+    flushDeletes();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestForms::twips_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("7 rounds down") << 7 << 0;
+    QTest::newRow("8 rounds up") << 8 << 1;
+    QTest::newRow("15") << 15 << 1;
+    QTest::newRow("695") << 695 << 46;
+    QTest::newRow("1123") << 1123 << 75;
+    QTest::newRow("1370") << 1370 << 91;
+    QTest::newRow("2335") << 2335 << 156;
+    QTest::newRow("4506") << 4506 << 300;
+    QTest::newRow("4547") << 4547 << 303;
+    QTest::newRow("-8") << -8 << -1;
+}
+
+void TestForms::twips()
+{
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(px(twips), pixels);
+}
+
+void TestForms::colours()
+{
+    const QPalette palette = QApplication::palette();
+    QCOMPARE(toQColor(0x00FF0000, palette), QColor(0, 0, 255));
+    QCOMPARE(toQColor(0x000000FF, palette), QColor(255, 0, 0));
+    QCOMPARE(toQColor(0x00FFFFD4, palette), QColor(0xD4, 0xFF, 0xFF));
+    QCOMPARE(toQColor(0x00404040, palette), QColor(0x40, 0x40, 0x40));
+
+    QPalette custom = palette;
+    custom.setColor(QPalette::ButtonText, QColor(1, 2, 3));
+    custom.setColor(QPalette::WindowText, QColor(4, 5, 6));
+    custom.setColor(QPalette::Dark, QColor(7, 8, 9));
+    custom.setColor(QPalette::Base, QColor(10, 11, 12));
+    QCOMPARE(toQColor(ButtonText, custom), QColor(1, 2, 3));
+    QCOMPARE(toQColor(WindowText, custom), QColor(4, 5, 6));
+    QCOMPARE(toQColor(ApplicationWorkspace, custom), QColor(7, 8, 9));
+    QCOMPARE(toQColor(WindowBackground, custom), QColor(10, 11, 12));
+}
+
+// Each step: p(ress), r(elease) or d(ouble click, all four events) with a button letter
+// (l, r, m) and where the pointer is: i(nside) or o(utside); optional
+// modifiers after a colon.
+void TestForms::mouseEvents_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("left click") << "pli rli" << QStringList{"down1", "up1", "click"};
+    QTest::newRow("right click") << "pri rri" << QStringList{"down2", "up2", "click"};
+    QTest::newRow("middle click") << "pmi rmi" << QStringList{"down4", "up4", "click"};
+    QTest::newRow("released outside") << "pli rlo" << QStringList{"down1", "up1"};
+    QTest::newRow("shift and ctrl") << "pli:sc rli" << QStringList{"down1/3", "up1", "click"};
+    QTest::newRow("alt") << "pri:a rri" << QStringList{"down2/4", "up2", "click"};
+    QTest::newRow("double click") << "dli"
+                                  << QStringList{"down1", "up1", "click", "dbl", "down1", "up1"};
+    QTest::newRow("second button while held")
+        << "pli pri rri rli" << QStringList{"down1", "down2", "up2", "click", "up1", "click"};
+    QTest::newRow("second button released outside")
+        << "pli pri rro rlo" << QStringList{"down1", "down2", "up2", "up1"};
+}
+
+void TestForms::mouseEvents()
+{
+    QFETCH(QString, steps);
+    QFETCH(QStringList, events);
+
+    auto& form = instance<Fixture>();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* image = &form.control<Image>("imgA");
+    EventLog log;
+    log.watch(image);
+
+    QWindow* window = form.windowHandle();
+    const QPoint inside = image->mapTo(&form, QPoint(20, 20));
+    const QPoint outside = image->mapTo(&form, QPoint(image->width() + 30, 5));
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        const Qt::MouseButton button = step[1] == QLatin1Char('l') ? Qt::LeftButton
+            : step[1] == QLatin1Char('r')                           ? Qt::RightButton
+                                                                    : Qt::MiddleButton;
+        const QPoint at = step[2] == QLatin1Char('i') ? inside : outside;
+        Qt::KeyboardModifiers mods;
+        const QString modText = step.section(QLatin1Char(':'), 1);
+        if (modText.contains(QLatin1Char('s')))
+            mods |= Qt::ShiftModifier;
+        if (modText.contains(QLatin1Char('c')))
+            mods |= Qt::ControlModifier;
+        if (modText.contains(QLatin1Char('a')))
+            mods |= Qt::AltModifier;
+        switch (step[0].toLatin1()) {
+        case 'p':
+            QTest::mousePress(window, button, mods, at);
+            break;
+        case 'r':
+            QTest::mouseRelease(window, button, mods, at);
+            break;
+        case 'd': // press, release, then the press that makes it a double click, release
+            QTest::mouseDClick(window, button, mods, at);
+            break;
+        }
+    }
+    QCOMPARE(log.words, events);
+}
+
+void TestForms::eventsPassThroughLinesAndShapes()
+{
+    auto& form = instance<Fixture>();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* image = &form.control<Image>("imgA");
+    QSignalSpy clicks(image, &Control::Click);
+    const Line& line = form.control<Line>("Line1");
+    const QPoint onLine = line.geometry().center();
+    QVERIFY(image->geometry().contains(onLine));
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, onLine);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestForms::commandButtonKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("clicks");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("A") << int(Qt::Key_A) << false;
+}
+
+void TestForms::commandButtonKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, clicks);
+    auto& form = instance<Fixture>();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto& button = form.control<CommandButton>("cmdOK");
+    button.setFocus();
+    QSignalSpy spy(&button, &CommandButton::Click);
+    QTest::keyClick(&button, Qt::Key(key));
+    QCOMPARE(spy.count(), clicks ? 1 : 0);
+}
+
+void TestForms::drawing()
+{
+    auto& form = instance<Fixture>();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage img = grab(&form);
+
+    // Line2(1): 4 pixels wide on y = 100 covers rows 98..101; Line2(0): 3 wide
+    // on x = 100 covers columns 99..101. They meet at the corner without a notch.
+    const QRgb black = qRgb(0, 0, 0);
+    QCOMPARE(img.pixel(120, 97), qRgb(255, 255, 255));
+    for (int y = 98; y <= 101; ++y)
+        QCOMPARE(img.pixel(120, y), black);
+    QCOMPARE(img.pixel(120, 102), qRgb(255, 255, 255));
+    QCOMPARE(img.pixel(98, 130), qRgb(255, 255, 255));
+    for (int x = 99; x <= 101; ++x)
+        QCOMPARE(img.pixel(x, 130), black);
+    QCOMPARE(img.pixel(102, 130), qRgb(255, 255, 255));
+    QCOMPARE(img.pixel(99, 98), black);
+
+    // The circle: 9 pixels across, filled black, corners left white.
+    const QRect circle = form.control<Shape>("Shape1").geometry();
+    QCOMPARE(circle.size(), QSize(9, 9));
+    QCOMPARE(img.pixel(circle.center()), black);
+    QCOMPARE(img.pixel(circle.topLeft()), qRgb(255, 255, 255));
+
+    // The label's opaque background fills exactly its rectangle.
+    const QRect label = form.control<Label>("lblA", 1).geometry();
+    QCOMPARE(img.pixel(label.topLeft()), qRgb(0xC0, 0xC0, 0xFF));
+    QCOMPARE(img.pixel(label.bottomRight()), qRgb(0xC0, 0xC0, 0xFF));
+    QCOMPARE(img.pixel(label.bottomRight() + QPoint(1, 1)), qRgb(255, 255, 255));
+
+    // A control in a frame is placed from the frame's corner.
+    const Label& inFrame = *form.findChild<Label*>("lblB");
+    QCOMPARE(inFrame.parentWidget()->objectName(), "fraA");
+    QCOMPARE(inFrame.mapTo(&form, QPoint()), px(300 + 240, 2100 + 360));
+
+    // Later rows lie in front: the red line crosses the image.
+    QCOMPARE(img.pixel(form.control<Line>("Line1").geometry().center()), qRgb(255, 0, 0));
+}
+
+void TestForms::fonts()
+{
+    auto& form = instance<Fixture>();
+    const QFont small = form.control<Label>("lblA", 0).font();
+    QCOMPARE(small.pixelSize(), 13);
+    QVERIFY(small.bold());
+    QCOMPARE(form.control<Label>("lblA", 1).font().pixelSize(), 16);
+    QCOMPARE(form.font().pixelSize(), 11);
+    QCOMPARE(pointsToPixels(8.25), 11);
+    // The Windows font is replaced by an installed sans serif with Cyrillic glyphs.
+    const QFontInfo info(small);
+    QVERIFY2(QFontDatabase::writingSystems(info.family()).contains(QFontDatabase::Cyrillic), qPrintable(info.family()));
+}
+
+void TestForms::controlArrays()
+{
+    auto& form = instance<Fixture>();
+    const auto lblA = form.array<Label>("lblA");
+    QCOMPARE(lblA.size(), 2);
+    QCOMPARE(lblA(1).objectName(), "lblA(1)");
+    QCOMPARE(lblA(0).Caption(), "X1 =");
+    QCOMPARE(form.findChild<Label*>("lblA(0)"), &lblA(0));
+    try {
+        lblA(2);
+        QFAIL("a missing element must raise a run-time error");
+    } catch (const RuntimeError& e) {
+        QCOMPARE(e.number(), RuntimeError::NoSuchControl);
+    }
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, form.control<Label>("lblNone"));
+}
+
+void TestForms::imageList()
+{
+    QTemporaryDir dir;
+    const QRgb mask = qRgb(0xC0, 0xC0, 0xC0);
+    QImage lower(4, 2, QImage::Format_RGB32);
+    lower.fill(qRgb(10, 20, 30));
+    QImage upper(4, 2, QImage::Format_RGB32);
+    upper.fill(mask);
+    upper.setPixel(1, 1, qRgb(200, 0, 0));
+    lower.setPixel(3, 0, mask);
+    QVERIFY(lower.save(dir.filePath("a.png")));
+    QVERIFY(upper.save(dir.filePath("b.png")));
+    const QByteArray a = dir.filePath("a.png").toLocal8Bit();
+    const QByteArray b = dir.filePath("b.png").toLocal8Bit();
+
+    const ImageList list(QSize(4, 2), 0x00C0C0C0, true, 0x00FFFFFF, {a.constData(), b.constData()});
+    QCOMPARE(list.count(), 2);
+    QCOMPARE(list.Overlay(1, 1).toImage().convertToFormat(QImage::Format_RGB32), lower);
+    QCOMPARE(list.Overlay(2, 2).toImage().convertToFormat(QImage::Format_RGB32), upper);
+
+    const QImage both = list.Overlay(1, 2).toImage();
+    QCOMPARE(both.pixel(1, 1), qRgb(200, 0, 0));    // the upper picture's own pixel
+    QCOMPARE(both.pixel(0, 0), qRgb(10, 20, 30));   // masked above: the lower one shows
+    QCOMPARE(both.pixel(3, 0), qRgb(255, 255, 255)); // masked in both: the back colour
+
+    for (qint16 bad : {qint16(0), qint16(3), qint16(-1)}) {
+        try {
+            list.Overlay(bad, bad);
+            QFAIL("a number outside the list must raise a run-time error");
+        } catch (const RuntimeError& e) {
+            QCOMPARE(e.number(), RuntimeError::IndexOutOfRange);
+        }
+    }
+}
+
+void TestForms::imageListRefusesWrongSizes()
+{
+    QTemporaryDir dir;
+    QImage wrong(5, 2, QImage::Format_RGB32);
+    wrong.fill(Qt::white);
+    QVERIFY(wrong.save(dir.filePath("w.png")));
+    const QByteArray w = dir.filePath("w.png").toLocal8Bit();
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, {w.constData()}));
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, {":/pictures/none.png"}));
+}
+
+void TestForms::showLoadsOnceAndUnloadRebuilds()
+{
+    Fixture::loads = 0;
+    Fixture* first = &instance<Fixture>();
+    QCOMPARE(Fixture::loads, 1);
+    first->Show();
+    first->Show();
+    QCOMPARE(Fixture::loads, 1);
+    QCOMPARE(&instance<Fixture>(), first);
+
+    QPointer<Label> label = &first->control<Label>("lblA", 0);
+    first->Unload();
+    QVERIFY(!first->isVisible());
+    flushDeletes();
+    QVERIFY(label.isNull()); // the controls went with the window
+
+    Fixture* second = &instance<Fixture>();
+    QCOMPARE(Fixture::loads, 2);
+    second->Show();
+    QVERIFY(second->isVisible());
+}
+
+void TestForms::topLevelPlace()
+{
+    auto& form = instance<Fixture>();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The client area's corner stands at the defined place from the screen's corner.
+    QCOMPARE(form.geometry().topLeft(), QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(100, 100));
+    QCOMPARE(form.size(), QSize(200, 200));
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+void TestForms::mdiChild()
+{
+    // Without a frame an MDI child cannot open.
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, instance<Child>().Show());
+
+    auto& frame = instance<Frame1>();
+    frame.Show();
+    auto& child = instance<Child>();
+    child.Show();
+    QMdiSubWindow* sub = child.subWindow();
+    QVERIFY(sub);
+    QCOMPARE(sub->parentWidget(), frame.clientArea()->viewport());
+    QCOMPARE(sub->pos(), QPoint(0, 0));
+    QCOMPARE(child.size(), QSize(100, 80));
+    QVERIFY(!(sub->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    child.setWindowState(Minimized);
+    QCOMPARE(child.WindowState(), int(Minimized));
+    child.setWindowState(Normal);
+    QCOMPARE(child.WindowState(), int(Normal));
+    QCOMPARE(sub->pos(), QPoint(0, 0));
+    QCOMPARE(child.size(), QSize(100, 80));
+
+    QCOMPARE(child.hWnd(), frame.effectiveWinId());
+}
+
+void TestForms::frameClosesChildrenFirst()
+{
+    auto& frame = instance<Frame1>();
+    frame.Show();
+    QPointer<Child> child = &instance<Child>();
+    child->Show();
+    frame.Unload();
+    QVERIFY(child->isUnloaded());
+    flushDeletes();
+    QVERIFY(child.isNull());
+    QVERIFY(!MDIForm::current());
+}
+
+void TestForms::untrappedErrorStopsTheHandler()
+{
+    QStringList reported;
+    const ErrorReporter previous = setErrorReporter([&](const RuntimeError& e) { reported << e.text(); });
+    const auto lblA = instance<Fixture>().array<Label>("lblA");
+    bool after = false;
+    guard([&] {
+        lblA(5).setCaption("x");
+        after = true;
+    });
+    QVERIFY(!after);
+    QCOMPARE(reported.size(), 1);
+    QVERIFY(reported.front().contains("lblA(5)"));
+    // Nothing runs once the program has ended.
+    guard([&] { after = true; });
+    QVERIFY(!after);
+    resetEnded();
+    setErrorReporter(previous);
+}
+
+void TestForms::untrappedErrorIsShownAndEndsTheProgram()
+{
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        guard([] { throw RuntimeError(RuntimeError::IndexOutOfRange, QStringLiteral("проба")); });
+    });
+    // Close the message box as a user would.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    QEventLoop loop;
+    QCOMPARE(loop.exec(), RuntimeErrorExitCode);
+    QVERIFY(shown.contains(QStringLiteral("проба")));
+    resetEnded();
+}
+
+QTEST_MAIN(TestForms)
+#include "tst_forms.moc"
