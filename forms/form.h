@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <map>
+#include <span>
 
 class QMdiArea;
 
@@ -115,11 +116,16 @@ public:
 protected:
     virtual void Form_Load() {}
 
-    template <typename Def, std::size_t N>
-    void add(const Def (&rows)[N], QWidget* container = nullptr)
+    template <typename Def>
+    void add(std::span<const Def> rows, QWidget* container = nullptr)
     {
         for (const Def& row : rows)
             add(row, container);
+    }
+    template <typename Def, std::size_t N>
+    void add(const Def (&rows)[N], QWidget* container = nullptr)
+    {
+        add(std::span<const Def>(rows), container);
     }
 
     Label* add(const LabelDef& row, QWidget* container = nullptr)

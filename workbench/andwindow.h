@@ -1,13 +1,18 @@
 #pragma once
 
-#include "operationwindow.h"
+#include "twoinputwindow.h"
 
 namespace workbench {
 
-class FrmAnd final : public OperationWindow {
+// Conjunction: two switches in series, so the lamp lights only when both
+// are closed.
+class FrmAnd final : public TwoInputWindow {
     Q_OBJECT
 public:
     FrmAnd();
+
+protected:
+    bool Output() const override;
 };
 
 } // namespace workbench

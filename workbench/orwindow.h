@@ -1,13 +1,18 @@
 #pragma once
 
-#include "operationwindow.h"
+#include "twoinputwindow.h"
 
 namespace workbench {
 
-class FrmOr final : public OperationWindow {
+// Disjunction: two switches in parallel branches, so the lamp lights as soon
+// as either is closed.
+class FrmOr final : public TwoInputWindow {
     Q_OBJECT
 public:
     FrmOr();
+
+protected:
+    bool Output() const override;
 };
 
 } // namespace workbench

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "forms/font.h"
+#include "forms/units.h"
+
+#include <QString>
+
+namespace workbench {
+
+// How every level is shown: 0 as "0" in blue, 1 as "1" in red.
+inline constexpr forms::Colour Blue = 0x00FF0000;
+inline constexpr forms::Colour Red = 0x000000FF;
+
+const QString& levelCaption(bool level);
+
+// Signal names, the values beside the circuit and the table headers.
+inline constexpr forms::Font NameFont{"MS Sans Serif", 9.75, true, forms::CyrillicCharset};
+// The values in the two frames.
+inline constexpr forms::Font ValueFont{"MS Sans Serif", 12, true, forms::CyrillicCharset};
+
+constexpr forms::Colour levelColour(bool level) { return level ? Red : Blue; }
+
+// The number of a picture in an image list: 1 at rest, 2 when active.
+constexpr qint16 pictureNumber(bool active) { return active ? 2 : 1; }
+
+} // namespace workbench
