@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "taskbar.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -52,8 +54,9 @@ Form::Form(const FormDef& def) : m_def(def), m_caption(QString::fromUtf8(def.cap
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     if (def.kind == FormKind::TopLevel) {
-        Qt::WindowFlags flags = def.border == FormBorder::FixedDialog ? Qt::Dialog : Qt::Window;
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        // A plain window even for a dialog border: a Qt::Dialog would be made
+        // transient for the active window, and this window has no owner.
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
         if (def.minButton)
             flags |= Qt::WindowMinimizeButtonHint;
@@ -69,7 +72,11 @@ Form::~Form() = default;
 void Form::Show()
 {
     if (m_def.kind == FormKind::TopLevel) {
-        placeOnScreen();
+        if (!m_placed) {
+            placeOnScreen();
+            if (!m_def.showInTaskbar)
+                skipTaskbar(this);
+        }
         show();
         raise();
         activateWindow();
@@ -101,8 +108,6 @@ void Form::Show()
 
 void Form::placeOnScreen()
 {
-    if (m_placed)
-        return;
     m_placed = true;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
