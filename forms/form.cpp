@@ -151,7 +151,8 @@ void Form::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool escape = event->key() == Qt::Key_Escape;
-    if ((enter || escape) && event->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter comes with the keypad modifier; no other counts.
+    if ((enter || escape) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         for (CommandButton* button : findChildren<CommandButton*>()) {
             if (button->isVisible() && button->isEnabled() && ((enter && button->Default()) || (escape && button->Cancel()))) {
                 button->click();
