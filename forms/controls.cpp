@@ -39,6 +39,21 @@ qint16 shiftOf(Qt::KeyboardModifiers modifiers)
     return shift;
 }
 
+// What mouse events pass: the button, the shift keys, and where the pointer
+// is in the control, in twips.
+struct MouseArgs {
+    qint16 button;
+    qint16 shift;
+    float x;
+    float y;
+};
+
+MouseArgs mouseArgs(const QMouseEvent* event)
+{
+    return {buttonOf(event->button()), shiftOf(event->modifiers()), float(event->position().x() * TwipsPerPixel),
+            float(event->position().y() * TwipsPerPixel)};
+}
+
 } // namespace
 
 // ---- Control ---------------------------------------------------------------
@@ -59,14 +74,11 @@ void Control::passMouseThrough()
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-#define FORMS_MOUSE_ARGS(e)                                                                    \
-    buttonOf((e)->button()), shiftOf((e)->modifiers()), float((e)->position().x() * TwipsPerPixel), \
-        float((e)->position().y() * TwipsPerPixel)
-
 void Control::mousePressEvent(QMouseEvent* event)
 {
     m_armed |= event->button();
-    emit MouseDown(FORMS_MOUSE_ARGS(event));
+    const MouseArgs a = mouseArgs(event);
+    emit MouseDown(a.button, a.shift, a.x, a.y);
 }
 
 void Control::mouseDoubleClickEvent(QMouseEvent* event)
@@ -74,19 +86,19 @@ void Control::mouseDoubleClickEvent(QMouseEvent* event)
     // The button is down again, but this press cannot make a second Click.
     m_armed &= ~event->button();
     emit DblClick();
-    emit MouseDown(FORMS_MOUSE_ARGS(event));
+    const MouseArgs a = mouseArgs(event);
+    emit MouseDown(a.button, a.shift, a.x, a.y);
 }
 
 void Control::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = (m_armed & event->button()) && rect().contains(event->position().toPoint());
     m_armed &= ~event->button();
-    emit MouseUp(FORMS_MOUSE_ARGS(event));
+    const MouseArgs a = mouseArgs(event);
+    emit MouseUp(a.button, a.shift, a.x, a.y);
     if (click)
         emit Click();
 }
-
-#undef FORMS_MOUSE_ARGS
 
 // ---- Label -----------------------------------------------------------------
 

@@ -10,7 +10,7 @@ namespace forms {
 ImageList::ImageList(QSize imageSize, Colour maskColour, bool useMask, Colour backColour,
                      std::initializer_list<const char*> pictures)
     : m_imageSize(imageSize)
-    , m_mask(toQColor(maskColour, QPalette()).rgb())
+    , m_mask(toQColor(maskColour, QGuiApplication::palette()).rgb())
     , m_useMask(useMask)
     , m_backColour(backColour)
 {
@@ -49,17 +49,15 @@ Picture ImageList::Overlay(qint16 index1, qint16 index2) const
     if (!m_useMask)
         return m_pictures[std::size_t(index2 - 1)];
 
+    // Both are RGB32, every pixel opaque, so pixels compare as they are.
     const QRgb back = toQColor(m_backColour, QGuiApplication::palette()).rgb();
     QImage result(m_imageSize, QImage::Format_RGB32);
     for (int y = 0; y < m_imageSize.height(); ++y) {
         const auto* lo = reinterpret_cast<const QRgb*>(lower.constScanLine(y));
         const auto* up = reinterpret_cast<const QRgb*>(upper.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < m_imageSize.width(); ++x) {
-            const QRgb u = up[x] | 0xFF000000u;
-            const QRgb l = lo[x] | 0xFF000000u;
-            out[x] = u != (m_mask | 0xFF000000u) ? u : l != (m_mask | 0xFF000000u) ? l : back;
-        }
+        for (int x = 0; x < m_imageSize.width(); ++x)
+            out[x] = up[x] != m_mask ? up[x] : lo[x] != m_mask ? lo[x] : back;
     }
     return QPixmap::fromImage(std::move(result));
 }
