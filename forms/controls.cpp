@@ -152,7 +152,7 @@ Image::Image(QWidget* container, const ImageDef& def)
 {
     setGeometry(px(def.left, def.top, def.width, def.height));
     if (def.picture)
-        m_picture = loadPicture(QString::fromLatin1(def.picture));
+        setPicture(loadPicture(QString::fromLatin1(def.picture)));
 }
 
 void Image::setPicture(const Picture& picture)
@@ -160,6 +160,10 @@ void Image::setPicture(const Picture& picture)
     if (picture.cacheKey() == m_picture.cacheKey())
         return;
     m_picture = picture;
+    // A picture that covers the control hides what lies beneath: nothing
+    // behind it needs repainting when it changes.
+    const int inset = m_border == Border::FixedSingle ? 1 : 0;
+    setAttribute(Qt::WA_OpaquePaintEvent, m_picture.size() + QSize(2 * inset, 2 * inset) == size());
     update();
 }
 
