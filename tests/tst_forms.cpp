@@ -154,6 +154,7 @@ private slots:
     void controlArrays();
     void imageList();
     void imageListRefusesWrongSizes();
+    void windowIcons();
 
     void showLoadsOnceAndUnloadRebuilds();
     void topLevelPlace();
@@ -434,6 +435,20 @@ void TestForms::imageListRefusesWrongSizes()
     const QByteArray w = dir.filePath("w.png").toLocal8Bit();
     QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, {w.constData()}));
     QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, {":/pictures/none.png"}));
+}
+
+void TestForms::windowIcons()
+{
+    const QIcon icon = loadIcon(QStringLiteral("app"));
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+    for (int size : {16, 32}) {
+        const QImage file = QImage(QStringLiteral(":/pictures/app-%1.png").arg(size)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_RGB32), file);
+    }
+    // Between the two sizes the larger one is scaled down, never the smaller up.
+    QCOMPARE(icon.pixmap(20, 20).size(), QSize(20, 20));
+    QCOMPARE(icon.pixmap(64, 64).size(), QSize(32, 32));
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, loadIcon(QStringLiteral("none")));
 }
 
 void TestForms::showLoadsOnceAndUnloadRebuilds()
