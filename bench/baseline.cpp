@@ -28,8 +28,14 @@ int main(int argc, char* argv[])
 
     auto* area = new QMdiArea(&window);
     window.setCentralWidget(area);
-    for (int i = 0; i < 3; ++i) {
+    // Titled like the program's children: laying out a title bar is work
+    // that any program with these windows does.
+    const QString titles[] = {QStringLiteral("Логическое умножение (И, AND, Конъюнкция)"),
+                              QStringLiteral("Логическое сложение (ИЛИ, OR, Дизъюнкция)"),
+                              QStringLiteral("Логическое отрицание (НЕ, NOT, Инверсия)")};
+    for (const QString& title : titles) {
         auto* child = new QWidget;
+        child->setWindowTitle(title);
         child->setFixedSize(484, 419);
         QMdiSubWindow* sub = area->addSubWindow(child);
         sub->adjustSize();

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QStringList>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace forms {
 
@@ -19,6 +21,11 @@ namespace {
 // wrap or clip the labels' text, so it is condensed to that width.
 constexpr double ReferenceDigitAdvance = 0.556;
 
+// The installed family that stands in for each Windows font, and every font
+// made so far: windows ask for the same few fonts again and again.
+std::map<QString, QString> s_standIns;
+std::map<std::tuple<QString, double, bool>, QFont> s_fonts;
+
 int stretchFor(const QFont& font)
 {
     const double advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
@@ -28,16 +35,27 @@ int stretchFor(const QFont& font)
     return int(std::floor(100.0 * reference / advance));
 }
 
-} // namespace
-
-QFont toQFont(const Font& font)
+QFont makeFont(const QString& name, const Font& font)
 {
-    QFont f(QString::fromLatin1(font.name));
+    const auto standIn = s_standIns.find(name);
+    QFont f(standIn == s_standIns.end() ? name : standIn->second);
     f.setPixelSize(pointsToPixels(font.points));
     f.setBold(font.bold);
     f.setStyleHint(QFont::SansSerif);
     f.setStretch(stretchFor(f));
     return f;
+}
+
+} // namespace
+
+QFont toQFont(const Font& font)
+{
+    const QString name = QString::fromLatin1(font.name);
+    const auto key = std::make_tuple(name, font.points, font.bold);
+    auto it = s_fonts.find(key);
+    if (it == s_fonts.end())
+        it = s_fonts.emplace(key, makeFont(name, font)).first;
+    return it->second;
 }
 
 void installFontSubstitutes()
@@ -51,8 +69,13 @@ void installFontSubstitutes()
     }
     const QString ms = QStringLiteral("MS Sans Serif");
     QFont::removeSubstitutions(ms);
-    if (!substitutes.isEmpty())
+    s_standIns.erase(ms);
+    s_fonts.clear();
+    if (!substitutes.isEmpty()) {
+        // Named directly, the first one spares Qt a search for a font that is not there.
+        s_standIns[ms] = substitutes.first();
         QFont::insertSubstitutions(ms, substitutes);
+    }
 }
 
 } // namespace forms

@@ -2,6 +2,7 @@
 
 #include "runtime.h"
 
+#include <QHash>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -10,10 +11,17 @@ namespace forms {
 
 Picture loadPicture(const QString& resource)
 {
-    QImage image(resource);
-    if (image.isNull())
-        throw RuntimeError(RuntimeError::BadPicture, QStringLiteral("Нет рисунка %1").arg(resource));
-    return QPixmap::fromImage(std::move(image));
+    // Each picture is decoded once: the three operation windows show the
+    // same ones, and reopening a window should not decode them again.
+    static QHash<QString, QImage> decoded;
+    auto it = decoded.constFind(resource);
+    if (it == decoded.constEnd()) {
+        QImage image(resource);
+        if (image.isNull())
+            throw RuntimeError(RuntimeError::BadPicture, QStringLiteral("Нет рисунка %1").arg(resource));
+        it = decoded.insert(resource, std::move(image));
+    }
+    return QPixmap::fromImage(*it);
 }
 
 namespace {
