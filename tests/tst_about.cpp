@@ -4,6 +4,8 @@
 #include "about/aboutwindow.h"
 #include "forms/shell.h"
 
+#include "support.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -120,11 +122,6 @@ FrmAbout& shown()
     return about;
 }
 
-QImage grab(QWidget* w)
-{
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 void click(FrmAbout& about, QPoint at)
 {
     QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, at);
@@ -184,10 +181,7 @@ void TestAbout::cleanupTestCase()
 
 void TestAbout::cleanup()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(testing::closeAllWindows());
     s_calls.clear();
     s_forward = false;
 }
@@ -280,7 +274,7 @@ void TestAbout::drawing()
 {
     FrmAbout& about = shown();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    const QImage img = grab(&about);
+    const QImage img = testing::grab(&about);
     const QImage picture = QImage(":/pictures/about-background.png").convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), QSize(386, 227));
 
@@ -418,7 +412,7 @@ void TestAbout::link()
     }
 
     const QRect before = about.geometry();
-    const QImage look = grab(&about);
+    const QImage look = testing::grab(&about);
     // Each click opens the address again.
     click(about, at);
     click(about, at);
@@ -430,7 +424,7 @@ void TestAbout::link()
     QCOMPARE(&frmAbout(), &about);
     QVERIFY(about.isVisible());
     QCOMPARE(about.geometry(), before);
-    QCOMPARE(grab(&about), look);
+    QCOMPARE(testing::grab(&about), look);
     QCOMPARE(QApplication::focusWidget(), &about.control<CommandButton>("cmdOK"));
 }
 
@@ -551,7 +545,7 @@ void TestAbout::realOpener()
     StandInOpener opener(status, missing);
     FrmAbout& about = shown();
     const QRect before = about.geometry();
-    const QImage look = grab(&about);
+    const QImage look = testing::grab(&about);
 
     s_forward = true;
     click(about, QPoint(252, 308));
@@ -570,7 +564,7 @@ void TestAbout::realOpener()
     QVERIFY(!QApplication::activePopupWidget());
     QVERIFY(about.isVisible());
     QCOMPARE(about.geometry(), before);
-    QCOMPARE(grab(&about), look);
+    QCOMPARE(testing::grab(&about), look);
     QCOMPARE(QApplication::focusWidget(), &about.control<CommandButton>("cmdOK"));
 }
 

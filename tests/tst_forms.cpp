@@ -4,6 +4,8 @@
 #include "forms/form.h"
 #include "forms/imagelist.h"
 
+#include "support.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontDatabase>
@@ -125,10 +127,6 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QImage grab(QWidget* w)
-{
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 } // namespace
 
@@ -167,10 +165,7 @@ private slots:
 
 void TestForms::cleanup()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
-    flushDeletes();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(testing::closeAllWindows());
 }
 
 void TestForms::twips_data()
@@ -324,7 +319,7 @@ void TestForms::drawing()
     auto& form = instance<Fixture>();
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QImage img = grab(&form);
+    const QImage img = testing::grab(&form);
 
     // Line2(1): 4 pixels wide on y = 100 covers rows 98..101; Line2(0): 3 wide
     // on x = 100 covers columns 99..101. They meet at the corner without a notch.

@@ -7,6 +7,8 @@
 #include "workbench/orwindow.h"
 #include "workbench/windows.h"
 
+#include "support.h"
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -75,10 +77,7 @@ void TestMainWindow::init()
 
 void TestMainWindow::cleanup()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(testing::closeAllWindows());
 }
 
 void TestMainWindow::startUp()

@@ -7,6 +7,8 @@
 #include "workbench/orwindow.h"
 #include "workbench/windows.h"
 
+#include "support.h"
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,7 +44,6 @@ Form& front(const QString& name)
 
 QImage image(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_RGB32); }
 QImage resource(const char* name) { return QImage(QStringLiteral(":/pictures/") + QLatin1String(name)).convertToFormat(QImage::Format_RGB32); }
-QImage grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 QPoint inFrame(const QWidget& c, QPoint at) { return c.mapTo(&frmMain(), at); }
 
@@ -172,10 +173,7 @@ void TestOperations::init()
 
 void TestOperations::cleanup()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(testing::closeAllWindows());
 }
 
 void TestOperations::designState()
@@ -259,7 +257,7 @@ void TestOperations::otherControlsIgnoreTheMouse()
 {
     QFETCH(QString, name);
     Form& w = front(name);
-    const QImage before = grab(&w);
+    const QImage before = testing::grab(&w);
     for (QWidget* c : w.findChildren<QWidget*>()) {
         if (c->objectName().startsWith(QLatin1String("imgX")) || !c->isVisible())
             continue;
@@ -270,7 +268,7 @@ void TestOperations::otherControlsIgnoreTheMouse()
             QTest::mouseDClick(frmMain().windowHandle(), button, {}, at);
         }
     }
-    QCOMPARE(grab(&w), before);
+    QCOMPARE(testing::grab(&w), before);
 }
 
 void TestOperations::reopenedInDesignState()
@@ -306,11 +304,11 @@ void TestOperations::showAndRestoreKeepState()
 
 void TestOperations::windowsAreIndependent()
 {
-    const QImage notBefore = grab(&frmNot());
-    const QImage orBefore = grab(&frmOr());
+    const QImage notBefore = testing::grab(&frmNot());
+    const QImage orBefore = testing::grab(&frmOr());
     Form& a = front("frmAnd");
     click(a.control<Image>("imgX1"));
-    QCOMPARE(grab(&frmOr()), orBefore);
+    QCOMPARE(testing::grab(&frmOr()), orBefore);
     Form& o = front("frmOr");
     click(o.control<Image>("imgX2"));
     verifyTwoInput(a, true, false, false);
@@ -319,7 +317,7 @@ void TestOperations::windowsAreIndependent()
     verifyTwoInput(a, true, false, false);
     verifyTwoInput(o, false, true, true);
     QTest::mouseRelease(frmMain().windowHandle(), Qt::LeftButton, {}, inFrame(n.control<Image>("imgX"), QPoint(20, 20)));
-    QCOMPARE(grab(&frmNot()), notBefore);
+    QCOMPARE(testing::grab(&frmNot()), notBefore);
 }
 
 void TestOperations::pushButton_data()
@@ -364,9 +362,9 @@ void TestOperations::pushButtonTwoButtons()
     Form& w = front("frmNot");
     const QPoint p = inFrame(w.control<Image>("imgX"), QPoint(20, 20));
     QTest::mousePress(frmMain().windowHandle(), Qt::LeftButton, {}, p);
-    const QImage pressed = grab(&w);
+    const QImage pressed = testing::grab(&w);
     QTest::mousePress(frmMain().windowHandle(), Qt::RightButton, {}, p);
-    QCOMPARE(grab(&w), pressed); // a second press changes nothing visible
+    QCOMPARE(testing::grab(&w), pressed); // a second press changes nothing visible
     QTest::mouseRelease(frmMain().windowHandle(), Qt::RightButton, {}, p);
     verifyNot(w, false); // released at once, though the left button is still down
     QTest::mouseRelease(frmMain().windowHandle(), Qt::LeftButton, {}, p);
@@ -376,14 +374,14 @@ void TestOperations::pushButtonTwoButtons()
 void TestOperations::pushButtonLeavesNoTrace()
 {
     Form& w = front("frmNot");
-    const QImage before = grab(&w);
+    const QImage before = testing::grab(&w);
     const Image& button = w.control<Image>("imgX");
     for (int i = 0; i < 25; ++i) {
         const Qt::MouseButton b = i % 3 == 0 ? Qt::LeftButton : i % 3 == 1 ? Qt::RightButton : Qt::MiddleButton;
         QTest::mouseClick(frmMain().windowHandle(), b, {}, inFrame(button, QPoint(i % 49, i % 41)));
     }
     QTest::mouseDClick(frmMain().windowHandle(), Qt::LeftButton, {}, inFrame(button, QPoint(5, 5)));
-    QCOMPARE(grab(&w), before);
+    QCOMPARE(testing::grab(&w), before);
 }
 
 void TestOperations::pushButtonClosedWhileHeld()
@@ -420,7 +418,7 @@ void TestOperations::rendered()
 {
     QFETCH(QString, name);
     Form& w = front(name);
-    const QImage img = grab(&w);
+    const QImage img = testing::grab(&w);
     const QRgb black = qRgb(0, 0, 0);
     const QRgb white = qRgb(255, 255, 255);
 

@@ -9,6 +9,8 @@
 #include "workbench/orwindow.h"
 #include "workbench/windows.h"
 
+#include "support.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -25,7 +27,7 @@ QImage doubled(const char* name)
 
 QImage grab(QWidget* w)
 {
-    QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage img = testing::grab(w);
     img.setDevicePixelRatio(1); // compared in device pixels
     return img;
 }
@@ -50,9 +52,7 @@ void TestScaling::initTestCase()
 
 void TestScaling::cleanupTestCase()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(testing::closeAllWindows());
 }
 
 void TestScaling::picturesAreCrisp_data()
