@@ -76,7 +76,13 @@ void Control::passMouseThrough()
 
 void Control::mousePressEvent(QMouseEvent* event)
 {
+    m_down |= event->button();
     m_armed |= event->button();
+    // Qt grabs the mouse only for a press made with no other button down.
+    if (event->buttons() != event->button() && QWidget::mouseGrabber() != this) {
+        grabMouse();
+        m_grabbed = true;
+    }
     const MouseArgs a = mouseArgs(event);
     emit MouseDown(a.button, a.shift, a.x, a.y);
 }
@@ -84,6 +90,7 @@ void Control::mousePressEvent(QMouseEvent* event)
 void Control::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The button is down again, but this press cannot make a second Click.
+    m_down |= event->button();
     m_armed &= ~event->button();
     emit DblClick();
     const MouseArgs a = mouseArgs(event);
@@ -92,8 +99,16 @@ void Control::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Control::mouseReleaseEvent(QMouseEvent* event)
 {
+    // Only a button that went down over this control comes up on it.
+    if (!(m_down & event->button()))
+        return;
     const bool click = (m_armed & event->button()) && rect().contains(event->position().toPoint());
+    m_down &= ~event->button();
     m_armed &= ~event->button();
+    if (m_grabbed && m_down == Qt::NoButton) {
+        m_grabbed = false;
+        releaseMouse();
+    }
     const MouseArgs a = mouseArgs(event);
     emit MouseUp(a.button, a.shift, a.x, a.y);
     if (click)

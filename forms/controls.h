@@ -27,7 +27,8 @@ enum ShiftKey : qint16 { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
 //
 // Mouse events: MouseDown for every button that goes down over the control,
 // MouseUp when that button is released, wherever the pointer is by then (the
-// press captures the mouse). Click when a button pressed over the control is
+// press captures the mouse: Qt's own grab, or, for a press while another
+// button is held elsewhere, which Qt does not grab for, the control's). Click when a button pressed over the control is
 // released over it. Of a double click the second press raises DblClick, not
 // Click, so a double click makes one Click.
 class Control : public QWidget {
@@ -61,7 +62,9 @@ protected:
 private:
     QString m_name;
     int m_index;
-    Qt::MouseButtons m_armed; // buttons whose press can still end in a Click
+    Qt::MouseButtons m_down;  // buttons that went down over this control
+    Qt::MouseButtons m_armed; // of those, the ones whose press can still end in a Click
+    bool m_grabbed = false;   // the mouse, taken by this control itself
 };
 
 struct LabelDef {

@@ -3,6 +3,8 @@
 #include "taskbar.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -162,6 +164,12 @@ void Form::keyPressEvent(QKeyEvent* event)
     }
     QWidget::keyPressEvent(event);
 }
+
+void Form::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void Form::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void Form::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+void Form::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void Form::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
 
 void Form::paintEvent(QPaintEvent* event)
 {

@@ -143,6 +143,7 @@ private slots:
     void mouseEvents_data();
     void mouseEvents();
     void eventsPassThroughLinesAndShapes();
+    void releaseComesBackAfterTheGrabIsLost();
     void commandButtonKeys_data();
     void commandButtonKeys();
 
@@ -287,6 +288,29 @@ void TestForms::eventsPassThroughLinesAndShapes()
     QVERIFY(image->geometry().contains(onLine));
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, onLine);
     QCOMPARE(clicks.count(), 1);
+}
+
+// Qt grabs the mouse only for a press made with no other button down. When
+// the control that had the first press goes away, a further press must still
+// get its release, wherever the pointer is by then.
+void TestForms::releaseComesBackAfterTheGrabIsLost()
+{
+    auto& form = instance<Fixture>();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWindow* window = form.windowHandle();
+    auto* label = &form.control<Label>("lblA", 0);
+    auto* image = &form.control<Image>("imgA");
+    EventLog log;
+    log.watch(image);
+
+    QTest::mousePress(window, Qt::LeftButton, {}, label->geometry().center());
+    delete label;
+    QTest::mousePress(window, Qt::MiddleButton, {}, image->geometry().center());
+    QTest::mouseRelease(window, Qt::MiddleButton, {}, QPoint(190, 190));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(190, 190));
+    QCOMPARE(log.words, (QStringList{"down4", "up4"}));
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
 }
 
 void TestForms::commandButtonKeys_data()

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 using namespace forms;
@@ -151,6 +152,8 @@ private slots:
     void reopenedInDesignState();
     void showAndRestoreKeepState();
     void windowsAreIndependent();
+    void titleBarKeepsToItself_data();
+    void titleBarKeepsToItself();
 
     void pushButton_data();
     void pushButton();
@@ -318,6 +321,58 @@ void TestOperations::windowsAreIndependent()
     verifyTwoInput(o, false, true, true);
     QTest::mouseRelease(frmMain().windowHandle(), Qt::LeftButton, {}, inFrame(n.control<Image>("imgX"), QPoint(20, 20)));
     QCOMPARE(testing::grab(&frmNot()), notBefore);
+}
+
+// The pointer passes over a child's title bar (its icon, or its close box)
+// straight into the window. Presses inside must stay there: neither the
+// system menu nor a close may follow from the title bar last seen.
+void TestOperations::titleBarKeepsToItself_data()
+{
+    QTest::addColumn<bool>("overIcon");
+    QTest::addColumn<QString>("action");
+    for (bool icon : {true, false}) {
+        const char* where = icon ? "icon" : "close box";
+        QTest::newRow(qPrintable(QStringLiteral("%1, right click on a label").arg(where))) << icon << "right";
+        QTest::newRow(qPrintable(QStringLiteral("%1, click on empty space").arg(where))) << icon << "click";
+        QTest::newRow(qPrintable(QStringLiteral("%1, double click on empty space").arg(where))) << icon << "double";
+    }
+}
+
+void TestOperations::titleBarKeepsToItself()
+{
+    QFETCH(bool, overIcon);
+    QFETCH(QString, action);
+    QPointer<Form> w = &front("frmAnd");
+    QMdiSubWindow* sub = w->subWindow();
+    const int bar = w->mapTo(sub, QPoint()).y();
+    QTest::mouseMove(frmMain().windowHandle(), sub->mapTo(&frmMain(), QPoint(overIcon ? bar / 2 : sub->width() - bar / 2, bar / 2)));
+
+    bool popped = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popped = true;
+            popup->close();
+        }
+    });
+    closer.start(20);
+    const QImage before = testing::grab(w);
+    QWindow* window = frmMain().windowHandle();
+    if (action == QLatin1String("right")) {
+        const Label& label = w->control<Label>("Label4", 0);
+        QTest::mouseClick(window, Qt::RightButton, {}, label.mapTo(&frmMain(), label.rect().center()));
+    } else {
+        const QPoint empty = w->mapTo(&frmMain(), QPoint(px(4500), px(300)));
+        QCOMPARE(w->childAt(w->mapFrom(&frmMain(), empty)), nullptr);
+        if (action == QLatin1String("click"))
+            QTest::mouseClick(window, Qt::LeftButton, {}, empty);
+        else
+            QTest::mouseDClick(window, Qt::LeftButton, {}, empty);
+    }
+    QTest::qWait(60);
+    QVERIFY(!popped);
+    QVERIFY(w && !w->isUnloaded());
+    QCOMPARE(testing::grab(w), before);
 }
 
 void TestOperations::pushButton_data()
