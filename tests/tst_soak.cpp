@@ -345,7 +345,7 @@ private:
     void startProgram();
     void expectPress(QWidget* top, Qt::MouseButton b, QPoint p, bool doubleClick = false);
     void expectRelease(QWidget* top, Qt::MouseButton b, QPoint p);
-    void deliver(QWidget* top, QWidget* target, QEvent::Type type, Qt::MouseButton b, QPoint p);
+    void deliver(QWidget* top, QWidget* target, QEvent::Type type, Qt::MouseButton b, QPoint p, bool wentDown = true);
     void clicked(QWidget* target, Qt::MouseButton b);
     void expectShown(Kind k);
 
@@ -388,6 +388,7 @@ private:
     Qt::MouseButtons m_held;
     QPointer<QWidget> m_grabber; // took the first press; gets every mouse event until all buttons are up
     Qt::MouseButtons m_armed;    // buttons pressed on the grabber whose release can still make a Click
+    Qt::MouseButtons m_grabDown; // buttons that went down on the grabber; the grab ends when they are up
     QPoint m_pointer;            // in the main window
 
     int m_number = 0;
@@ -477,38 +478,51 @@ void Soak::expectPress(QWidget* top, Qt::MouseButton b, QPoint p, bool doubleCli
     if (m_held == Qt::NoButton) {
         target = hitTest(top, p).widget;
         m_grabber = target;
+        m_grabDown = {};
         m_armed = {};
     } else if (m_grabber) {
         target = m_grabber;
     } else {
         // The grab was lost (its widget was hidden or destroyed): a further
         // press goes to what lies under the pointer. A control there takes
-        // the mouse itself, so that the release comes back to it; anything
+        // the mouse itself until the buttons pressed on it are up; anything
         // else gets no release.
         target = hitTest(top, p).widget;
         if (qobject_cast<const Control*>(target)) {
             m_grabber = target;
+            m_grabDown = {};
             m_armed = {};
         }
     }
     m_held |= b;
+    if (target && target == m_grabber)
+        m_grabDown |= b;
     deliver(top, target, doubleClick ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, b, p);
 }
 
 void Soak::expectRelease(QWidget* top, Qt::MouseButton b, QPoint p)
 {
     m_held &= ~b;
-    if (m_grabber)
-        deliver(top, m_grabber, QEvent::MouseButtonRelease, b, p);
+    if (m_grabber) {
+        // A button pressed elsewhere before the grab comes up on the grabber
+        // too, but makes no MouseUp there.
+        const bool wentDown = m_grabDown & b;
+        m_grabDown &= ~b;
+        deliver(top, m_grabber, QEvent::MouseButtonRelease, b, p, wentDown);
+        if (m_grabDown == Qt::NoButton)
+            m_grabber = nullptr;
+    }
     if (m_held == Qt::NoButton)
         m_grabber = nullptr;
 }
 
-void Soak::deliver(QWidget* top, QWidget* target, QEvent::Type type, Qt::MouseButton b, QPoint p)
+void Soak::deliver(QWidget* top, QWidget* target, QEvent::Type type, Qt::MouseButton b, QPoint p, bool wentDown)
 {
     if (!target || !isControl(target))
         return;
     m_expected.push_back({target, nameOf(target), type, b});
+    if (!wentDown)
+        return;
 
     const QString name = target->objectName();
     const Form* window = formOf(target);
