@@ -323,6 +323,7 @@ private:
     void move();
     void hover();
     void menuByMouse(int item);
+    QMenu* openDropDownByKey();
     void menuByKey();
     void cancelMenu();
     void openAbout();
@@ -862,18 +863,27 @@ void Soak::menuByMouse(int item)
         checkFrontAndActive(k);
 }
 
-void Soak::menuByKey()
+// Alt+К in the active frame: the drop-down, open, or nullptr when it did not open.
+QMenu* Soak::openDropDownByKey()
 {
-    const Kind k = Kind(m_random.below(3));
-    note(QStringLiteral("menu by key: Alt+К, %1").arg(AccessKeys[k]));
     if (!activate(m_main) || !menuBarAtRest())
-        return;
+        return nullptr;
     QMenu* dropDown = menu("mnuWindow")->menu();
     sendKey(m_main, KeyKvarelin, Qt::AltModifier);
     if (!waitFor([dropDown] { return dropDown->isVisible(); })) {
         fail(QStringLiteral("Alt+К did not open the drop-down"));
-        return;
+        return nullptr;
     }
+    return dropDown;
+}
+
+void Soak::menuByKey()
+{
+    const Kind k = Kind(m_random.below(3));
+    note(QStringLiteral("menu by key: Alt+К, %1").arg(AccessKeys[k]));
+    QMenu* dropDown = openDropDownByKey();
+    if (!dropDown)
+        return;
     expectShown(k);
     sendKey(dropDown, AccessKeys[k]);
     if (!waitFor([dropDown] { return !dropDown->isVisible(); }))
@@ -887,14 +897,9 @@ void Soak::menuByKey()
 void Soak::cancelMenu()
 {
     note(QStringLiteral("Alt+К, then Esc twice"));
-    if (!activate(m_main) || !menuBarAtRest())
+    QMenu* dropDown = openDropDownByKey();
+    if (!dropDown)
         return;
-    QMenu* dropDown = menu("mnuWindow")->menu();
-    sendKey(m_main, KeyKvarelin, Qt::AltModifier);
-    if (!waitFor([dropDown] { return dropDown->isVisible(); })) {
-        fail(QStringLiteral("Alt+К did not open the drop-down"));
-        return;
-    }
     QTest::keyClick(dropDown, Qt::Key_Escape);
     if (!waitFor([dropDown] { return !dropDown->isVisible(); })) {
         fail(QStringLiteral("Esc did not close the drop-down"));
