@@ -59,7 +59,7 @@ MouseArgs mouseArgs(const QMouseEvent* event)
 // ---- Control ---------------------------------------------------------------
 
 Control::Control(QWidget* container, const char* name, int index)
-    : QWidget(container), m_name(controlName(name, index)), m_index(index)
+    : QWidget(container), m_name(controlName(name, index))
 {
     setObjectName(m_name);
 }

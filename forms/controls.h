@@ -28,16 +28,16 @@ enum ShiftKey : qint16 { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
 // Mouse events: MouseDown for every button that goes down over the control,
 // MouseUp when that button is released, wherever the pointer is by then (the
 // press captures the mouse: Qt's own grab, or, for a press while another
-// button is held elsewhere, which Qt does not grab for, the control's). Click when a button pressed over the control is
-// released over it. Of a double click the second press raises DblClick, not
-// Click, so a double click makes one Click.
+// button is held elsewhere, which Qt does not grab for, the control's).
+// Click when a button pressed over the control is released over it. Of a
+// double click the second press raises DblClick, not Click, so a double
+// click makes one Click.
 class Control : public QWidget {
     Q_OBJECT
 public:
     Control(QWidget* container, const char* name, int index);
 
     const QString& Name() const { return m_name; }
-    int Index() const { return m_index; }
 
     bool Visible() const { return !isHidden(); }
 
@@ -61,7 +61,6 @@ protected:
 
 private:
     QString m_name;
-    int m_index;
     Qt::MouseButtons m_down;  // buttons that went down over this control
     Qt::MouseButtons m_armed; // of those, the ones whose press can still end in a Click
     bool m_grabbed = false;   // the mouse, taken by this control itself
@@ -144,10 +143,6 @@ class Line : public Control {
 public:
     Line(QWidget* container, const LineDef& def);
 
-    QLine pixelLine() const { return m_line; } // in the container's pixels
-    int BorderWidth() const { return m_width; }
-    Colour BorderColor() const { return m_colour; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -199,8 +194,6 @@ class Frame : public Control {
     Q_OBJECT
 public:
     Frame(QWidget* container, const FrameDef& def);
-
-    const QString& Caption() const { return m_caption; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -16,6 +16,8 @@
 
 namespace forms {
 
+namespace {
+
 int windowStateOf(const QWidget* window)
 {
     if (window->isMinimized())
@@ -42,12 +44,14 @@ void applyWindowState(QWidget* window, int state)
     }
 }
 
+} // namespace
+
 // ---- Form ------------------------------------------------------------------
 
-Form::Form(const FormDef& def) : m_def(def), m_caption(QString::fromUtf8(def.caption))
+Form::Form(const FormDef& def) : m_def(def)
 {
     setObjectName(QString::fromLatin1(def.name));
-    setWindowTitle(m_caption);
+    setWindowTitle(QString::fromUtf8(def.caption));
     setFont(toQFont(DefaultFont));
     setFixedSize(px(def.clientWidth), px(def.clientHeight));
     setWindowIcon(loadIcon(QString::fromLatin1(def.icon)));

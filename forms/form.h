@@ -107,7 +107,6 @@ public:
     // window has its own; an MDI child shares its frame's.
     WId hWnd();
 
-    const QString& Caption() const { return m_caption; }
     QMdiSubWindow* subWindow() const { return m_subWindow; }
 
     bool isUnloaded() const { return m_unloaded; }
@@ -169,7 +168,6 @@ private:
     void placeOnScreen();
 
     FormDef m_def;
-    QString m_caption;
     Picture m_picture;
     QPointer<QMdiSubWindow> m_subWindow;
     bool m_unloaded = false;
@@ -230,8 +228,5 @@ private:
     bool m_unloaded = false;
     bool m_shown = false;
 };
-
-int windowStateOf(const QWidget* window);
-void applyWindowState(QWidget* window, int state);
 
 } // namespace forms

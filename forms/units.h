@@ -42,8 +42,6 @@ enum SystemColour : Colour {
 inline constexpr Colour White = 0x00FFFFFF;
 inline constexpr Colour Black = 0x00000000;
 
-constexpr bool isSystemColour(Colour c) noexcept { return (c & SystemColourFlag) != 0; }
-
 // The one place where a COLORREF or system colour becomes a QColor.
 QColor toQColor(Colour colour, const QPalette& palette);
 

@@ -4,8 +4,8 @@ namespace workbench {
 
 const QString& levelCaption(bool level)
 {
-    static const QString zero = QStringLiteral("0");
-    static const QString one = QStringLiteral("1");
+    static const QString zero = QString::fromLatin1(levelDigit(false));
+    static const QString one = QString::fromLatin1(levelDigit(true));
     return level ? one : zero;
 }
 

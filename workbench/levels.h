@@ -11,6 +11,7 @@ namespace workbench {
 inline constexpr forms::Colour Blue = 0x00FF0000;
 inline constexpr forms::Colour Red = 0x000000FF;
 
+constexpr const char* levelDigit(bool level) { return level ? "1" : "0"; }
 const QString& levelCaption(bool level);
 
 // Signal names, the values beside the circuit and the table headers.

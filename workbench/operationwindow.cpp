@@ -13,6 +13,8 @@ constexpr Colour Dark = 0x00404040;     // under the header, before the Y column
 constexpr Colour LightBlue = 0x00FFC0C0; // input columns
 constexpr Colour LightPink = 0x00FFC0FF; // output column
 constexpr Colour Thin = WindowText;
+// The image lists' mask colour; no picture holds it, so every pixel shows.
+constexpr Colour MaskColour = 0x00C0C0C0;
 
 const LineDef BatteryLoop[] = {
     // name     index      x1    y1    x2    y2  width colour
@@ -176,8 +178,6 @@ const Cell& cellOf(const FrameVariant& variant, int index)
     throw RuntimeError(RuntimeError::NoSuchControl, QStringLiteral("Нет клетки Label4(%1)").arg(index));
 }
 
-const char* designCaption(bool level) { return level ? "1" : "0"; }
-
 } // namespace
 
 OperationWindow::OperationWindow(const OperationDef& def)
@@ -198,8 +198,8 @@ OperationWindow::OperationWindow(const OperationDef& def)
         .icon = def.icon,
         .picture = nullptr,
     })
-    , imlY(QSize(33, 33), 0x00C0C0C0, true, WindowBackground, {":/pictures/lamp-off.png", ":/pictures/lamp-on.png"})
-    , imlX(QSize(49, 41), 0x00C0C0C0, true, WindowBackground,
+    , imlY(QSize(33, 33), MaskColour, true, WindowBackground, {":/pictures/lamp-off.png", ":/pictures/lamp-on.png"})
+    , imlX(QSize(49, 41), MaskColour, true, WindowBackground,
            def.inputs == 2 ? std::initializer_list<const char*>{":/pictures/switch-open.png", ":/pictures/switch-closed.png"}
                            : std::initializer_list<const char*>{":/pictures/button-up.png", ":/pictures/button-down.png"})
     , m_hand(loadPicture(QStringLiteral(":/pictures/hand-input.png")))
@@ -223,7 +223,7 @@ OperationWindow::OperationWindow(const OperationDef& def)
 
     const LabelDef outputLabels[] = {
         {"Label3", 0, 4080, 1680, 375, 255, "Y =", NameFont, ButtonText, White},
-        {"lblY", 0, 4440, 1680, def.lblYWidth, 255, designCaption(y), NameFont, levelColour(y), White},
+        {"lblY", 0, 4440, 1680, def.lblYWidth, 255, levelDigit(y), NameFont, levelColour(y), White},
     };
     add(outputLabels);
     add(def.inputLabels);
@@ -247,7 +247,7 @@ OperationWindow::OperationWindow(const OperationDef& def)
     add(variant.stateFills, state);
     add(variant.stateGrid, state);
     add(variant.stateLabels, state);
-    add(LabelDef{"lblY", 1, variant.outputLeft, 960, 255, 255, designCaption(y), ValueFont, levelColour(y), LightPink}, state);
+    add(LabelDef{"lblY", 1, variant.outputLeft, 960, 255, 255, levelDigit(y), ValueFont, levelColour(y), LightPink}, state);
 
     Frame* table = add(Frames[1]);
     add(variant.tableFills, table);
@@ -255,7 +255,7 @@ OperationWindow::OperationWindow(const OperationDef& def)
     add(variant.tableHeaders, table);
     for (const TruthValue& value : def.truthTable) {
         const Cell& cell = cellOf(variant, value.index);
-        add(LabelDef{"Label4", value.index, cell.left, cell.top, 255, 255, designCaption(value.level), ValueFont,
+        add(LabelDef{"Label4", value.index, cell.left, cell.top, 255, 255, levelDigit(value.level), ValueFont,
                      levelColour(value.level), cell.fill},
             table);
     }
