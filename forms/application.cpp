@@ -4,6 +4,10 @@
 #include "runtime.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -48,11 +52,31 @@ std::unique_ptr<QApplication> startQt(int& argc, char** argv)
 
 } // namespace
 
+bool installQtTranslation()
+{
+    // Owned by the application, so that it goes with it.
+    static QPointer<QTranslator> s_translator;
+    if (s_translator)
+        return true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    s_translator = translator;
+    return true;
+}
+
 int run(int& argc, char** argv, const std::function<void()>& startUp)
 {
     const auto app = startQt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kvarelin"));
     installFontSubstitutes();
+    if (!installQtTranslation())
+        std::fputs("kvarelin: Qt's Russian translation (qtbase_ru) is not installed: Qt's own texts stay in English\n",
+                   stderr);
 
     guard(startUp);
     if (hasEnded())

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 namespace forms {
 
@@ -42,6 +43,33 @@ void applyWindowState(QWidget* window, int state)
         window->showNormal();
         break;
     }
+}
+
+// The keys that close the active child window: Ctrl+F4 as on the desktop
+// this program was designed for, and Ctrl+W, Qt's own on Linux.
+QList<QKeySequence> closeChildKeys()
+{
+    return {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)};
+}
+
+// A child's system menu offers what a fixed child window's does: Restore,
+// Move, Minimise and Close. Qt adds "Stay on top", its one checkable item,
+// and gives Close, always the last item, its own keys, taken by every child
+// at once, so that none of them closes. The keys are the frame's (see
+// MDIForm); Close shows them and takes them only while its menu is open.
+void fitSystemMenu(QMdiSubWindow* sub)
+{
+    QMenu* menu = sub->systemMenu();
+    const QList<QAction*> items = menu->actions();
+    for (QAction* item : items)
+        if (item->isCheckable())
+            menu->removeAction(item);
+    if (items.isEmpty())
+        return;
+    QAction* close = items.last();
+    sub->removeAction(close);
+    close->setShortcuts(closeChildKeys());
+    close->setShortcutContext(Qt::WidgetShortcut);
 }
 
 } // namespace
@@ -83,6 +111,8 @@ void Form::Show()
             if (!m_def.showInTaskbar)
                 skipTaskbar(this);
         }
+        if (isMinimized())
+            showNormal();
         show();
         raise();
         activateWindow();
@@ -104,6 +134,7 @@ void Form::Show()
         m_subWindow->setObjectName(objectName() + QStringLiteral("Window"));
         m_subWindow->setAttribute(Qt::WA_DeleteOnClose);
         m_subWindow->setWindowIcon(windowIcon());
+        fitSystemMenu(m_subWindow);
         m_subWindow->adjustSize();
         m_subWindow->move(px(m_def.left), px(m_def.top));
     }
@@ -169,6 +200,19 @@ void Form::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void Form::changeEvent(QEvent* event)
+{
+    // A window manager may minimise a window that asks for no Minimize
+    // button (Openbox does). Kept off the task bar, such a window could not
+    // be brought back: it returns at once.
+    if (event->type() == QEvent::WindowStateChange && isWindow() && !m_def.minButton && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized())
+                showNormal();
+        });
+    QWidget::changeEvent(event);
+}
+
 void Form::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void Form::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 void Form::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
@@ -197,7 +241,17 @@ MDIForm::MDIForm(const MDIFormDef& def) : m_def(def), m_area(new QMdiArea(this))
     setAttribute(Qt::WA_DeleteOnClose);
     m_area->setObjectName(QStringLiteral("clientArea"));
     m_area->setBackground(toQColor(def.backColour, m_area->palette()));
+    // Children may reach past the client area, which then scrolls to them:
+    // the frame's own size never depends on theirs.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
+
+    auto* closeChild = new QAction(this);
+    closeChild->setObjectName(QStringLiteral("closeActiveChild"));
+    closeChild->setShortcuts(closeChildKeys());
+    addAction(closeChild);
+    connect(closeChild, &QAction::triggered, m_area, &QMdiArea::closeActiveSubWindow);
     s_frame = this;
 }
 

@@ -94,7 +94,8 @@ public:
     ~Form() override;
 
     // Builds the window if needed (through instance()), shows it in front and
-    // makes it active. An MDI child opens inside the frame at its place.
+    // makes it active; a minimised top-level window is restored. An MDI child
+    // opens inside the frame at its place.
     void Show();
     // Destroys the window and its controls, as its close box does.
     void Unload();
@@ -152,6 +153,7 @@ protected:
         return keep(new CommandButton(container ? container : this, row), row.name, NoIndex);
     }
 
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -189,7 +191,8 @@ struct MDIFormDef {
     const char* icon;
 };
 
-// The multiple-document frame. Closing it unloads its children first.
+// The multiple-document frame. Closing it unloads its children first;
+// Ctrl+F4 (or Ctrl+W) closes the active child.
 class MDIForm : public QMainWindow, public ControlRegistry {
     Q_OBJECT
 public:

@@ -26,42 +26,33 @@ Picture loadPicture(const QString& resource)
 
 namespace {
 
-// Draws a window icon from the window's own images. Qt's pixmap icon engine
-// keeps every scaled copy it draws in the global pixmap cache, keyed by the
-// image it came from; each window built anew would leave its copies there
-// until the cache filled up, though a window's pictures should go with it.
+// Draws a window icon from the window's own images, each at its own size:
+// below 32 pixels the 16-pixel image, from 32 on the 32-pixel one, centred
+// in a larger box and never scaled, so that every pixel is the image's.
+// (Qt's pixmap icon engine would shrink the 32-pixel image to a title bar's
+// 18 pixels, and keep every copy it draws in the global pixmap cache, where
+// the copies of each window built anew would pile up.)
 class WindowIconEngine final : public QIconEngine {
 public:
     explicit WindowIconEngine(QList<QPixmap> images) : m_images(std::move(images)) {}
 
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
-        QSize actual = best(size).size();
-        if (actual.width() > size.width() || actual.height() > size.height())
-            actual.scale(size, Qt::KeepAspectRatio);
-        return actual;
-    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return imageFor(size).size(); }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return scaledPixmap(size, mode, state, 1.0);
-    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override { return imageFor(size); }
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
     {
-        const QSize wanted = size * scale;
-        const QPixmap& image = best(wanted);
-        if (image.width() <= wanted.width() && image.height() <= wanted.height())
-            return image;
-        return image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmap image = imageFor(size * scale);
+        image.setDevicePixelRatio(scale);
+        return image;
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        const QPixmap pm = scaledPixmap(rect.size(), mode, state, scale);
-        const QSize shown = pm.size() / scale;
-        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2, (rect.height() - shown.height()) / 2), shown), pm);
+        const QPixmap image = scaledPixmap(rect.size(), mode, state, scale);
+        const QSize shown = (QSizeF(image.size()) / scale).toSize();
+        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2, (rect.height() - shown.height()) / 2), shown), image);
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
@@ -76,12 +67,12 @@ public:
     QString key() const override { return QStringLiteral("forms-window-icon"); }
 
 private:
-    // The smallest image at least as large as `size`, else the largest.
-    const QPixmap& best(const QSize& size) const
+    // The largest image whose width fits the box, else the smallest.
+    const QPixmap& imageFor(const QSize& box) const
     {
-        const QPixmap* found = &m_images.last();
+        const QPixmap* found = &m_images.first();
         for (const QPixmap& image : m_images)
-            if (image.width() >= size.width() && image.height() >= size.height() && image.width() < found->width())
+            if (image.width() <= box.width())
                 found = &image;
         return *found;
     }

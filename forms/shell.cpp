@@ -1,7 +1,5 @@
 #include "shell.h"
 
-#include <QDesktopServices>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -24,19 +22,15 @@ qint32 desktopShell(WId, const char* verb, const char* file, const char*, const 
         return ShellNoFile;
 
     // Started straight from an argument list: the address stays one argument
-    // whatever it holds. Qt's desktop services would join it into a command
-    // line first, and some platforms (offscreen) have none at all.
+    // whatever it holds. (Qt's desktop services would join it into a command
+    // line first, and warn on the terminal when they find no browser: the
+    // shell reports nothing of its own.)
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!opener.isEmpty()) {
-        const QString workingDirectory = directory ? QString::fromLocal8Bit(directory) : QString();
-        return QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)}, workingDirectory)
-            ? ShellStarted
-            : ShellNoAssociation;
-    }
-    // Without xdg-open Qt looks for $DEFAULT_BROWSER, $BROWSER and the desktop's own opener.
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (opener.isEmpty())
         return ShellNoAssociation;
-    return QDesktopServices::openUrl(url) ? ShellStarted : ShellNoAssociation;
+    const QString workingDirectory = directory ? QString::fromLocal8Bit(directory) : QString();
+    return QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)}, workingDirectory) ? ShellStarted
+                                                                                                   : ShellNoAssociation;
 }
 
 ShellFunction s_shell = desktopShell;

@@ -16,9 +16,10 @@ inline constexpr qint32 ShellNoAssociation = 31; // a verb other than "Open", or
 // its shell: the texts come in the local 8-bit encoding and are only read
 // during the call. The one verb is "Open" (in any case; null means "Open"):
 // `file` must be an absolute address, such as a web address, and goes to
-// the desktop's default opener (xdg-open, else Qt's desktop services) as
-// one argument of an argument list, never through a command shell.
-// `directory` is where xdg-open starts, null for the current directory.
+// the desktop's default opener, xdg-open, as one argument of an argument
+// list, never through a command shell. Without xdg-open nothing is started
+// and nothing is said. `directory` is where xdg-open starts, null for the
+// current directory.
 // `parameters` and `showCommand` are for programs, not for documents, and
 // `owner` would own any message: the shell shows none, so all three are
 // accepted and not used. Returns without waiting for the opener.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -536,7 +537,7 @@ void TestAbout::realOpener_data()
 }
 
 // The link through the real shell function: a process receives the address,
-// and whatever becomes of it, the window shows nothing of its own.
+// and whatever becomes of it, the program shows and prints nothing of its own.
 void TestAbout::realOpener()
 {
     QFETCH(bool, missing);
@@ -548,6 +549,7 @@ void TestAbout::realOpener()
     const QImage look = testing::grab(&about);
 
     s_forward = true;
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     click(about, QPoint(252, 308));
     QCOMPARE(int(s_calls.size()), 1);
     if (!missing) {

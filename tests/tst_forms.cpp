@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,6 +154,7 @@ private slots:
     void controlArrays();
     void imageList();
     void imageListRefusesWrongSizes();
+    void windowIcons_data();
     void windowIcons();
 
     void showLoadsOnceAndUnloadRebuilds();
@@ -456,17 +458,40 @@ void TestForms::imageListRefusesWrongSizes()
     QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, {":/pictures/none.png"}));
 }
 
+void TestForms::windowIcons_data()
+{
+    QTest::addColumn<int>("box");   // the square the icon is asked for, in pixels
+    QTest::addColumn<int>("image"); // the image drawn there, unscaled
+    for (int box : {16, 18, 24, 31})
+        QTest::addRow("%d", box) << box << 16;
+    for (int box : {32, 40, 64})
+        QTest::addRow("%d", box) << box << 32;
+}
+
+// A window icon is always one of its own images pixel for pixel, centred in
+// a larger box: nothing is ever scaled.
 void TestForms::windowIcons()
 {
+    QFETCH(int, box);
+    QFETCH(int, image);
     const QIcon icon = loadIcon(QStringLiteral("app"));
     QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
-    for (int size : {16, 32}) {
-        const QImage file = QImage(QStringLiteral(":/pictures/app-%1.png").arg(size)).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_RGB32), file);
+    const QImage file = QImage(QStringLiteral(":/pictures/app-%1.png").arg(image)).convertToFormat(QImage::Format_RGB32);
+
+    QCOMPARE(icon.actualSize(QSize(box, box)), QSize(image, image));
+    QCOMPARE(icon.pixmap(box, box).toImage().convertToFormat(QImage::Format_RGB32), file);
+
+    QImage canvas(box, box, QImage::Format_RGB32);
+    canvas.fill(Qt::magenta);
+    QImage expected = canvas;
+    {
+        QPainter p(&canvas);
+        icon.paint(&p, canvas.rect());
+        const int inset = (box - image) / 2;
+        QPainter(&expected).drawImage(inset, inset, file);
     }
-    // Between the two sizes the larger one is scaled down, never the smaller up.
-    QCOMPARE(icon.pixmap(20, 20).size(), QSize(20, 20));
-    QCOMPARE(icon.pixmap(64, 64).size(), QSize(32, 32));
+    QCOMPARE(canvas, expected);
+
     QVERIFY_THROWS_EXCEPTION(RuntimeError, loadIcon(QStringLiteral("none")));
 }
 

@@ -1,6 +1,7 @@
 // Start-up and the main window's menu.
 
 #include "about/aboutwindow.h"
+#include "forms/application.h"
 #include "workbench/andwindow.h"
 #include "workbench/mainwindow.h"
 #include "workbench/notwindow.h"
@@ -10,10 +11,12 @@
 #include "support.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -54,20 +57,32 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void startUp();
     void restoredSize();
     void menuTree();
+    void childSystemMenu();
+    void childTitleBarIcon();
+    void closeActiveChildKeys_data();
+    void closeActiveChildKeys();
     void accessKeys_data();
     void accessKeys();
     void aboutAccessKey();
     void restoresMinimised();
     void rebuildsClosed();
     void oneAboutWindow();
+    void aboutIsNeverLeftMinimised();
+    void aboutOutlivesTheFrame_data();
     void aboutOutlivesTheFrame();
 };
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(forms::installQtTranslation());
+}
 
 void TestMainWindow::init()
 {
@@ -100,6 +115,21 @@ void TestMainWindow::restoredSize()
     frmMain().setWindowState(forms::Normal);
     QTRY_VERIFY(!frmMain().isMaximized());
     QTRY_COMPARE(area()->size(), QSize(312, 213));
+    // The children reach past the client area, which scrolls to them.
+    QTRY_VERIFY(area()->horizontalScrollBar()->isVisible());
+    QVERIFY(area()->verticalScrollBar()->isVisible());
+    QVERIFY(area()->horizontalScrollBar()->maximum() >= frmNot().subWindow()->width() - area()->viewport()->width());
+
+    // The frame's smallest size is its own: the window manager is never
+    // told a larger one because of the children.
+    const QSize minimum = frmMain().minimumSize();
+    QVERIFY(minimum.width() <= frmMain().width() && minimum.height() <= frmMain().height());
+    for (QMdiSubWindow* sub : area()->subWindowList())
+        sub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(area()->subWindowList().isEmpty());
+    frmMain().layout()->activate();
+    QCOMPARE(frmMain().minimumSize(), minimum);
 }
 
 void TestMainWindow::menuTree()
@@ -124,6 +154,63 @@ void TestMainWindow::menuTree()
         QVERIFY(!items[i]->isCheckable());
         QVERIFY(!items[i]->isSeparator());
     }
+}
+
+// Russian, as the rest of the interface, with the items of a fixed child
+// window that can be minimised.
+void TestMainWindow::childSystemMenu()
+{
+    const QList<forms::Form*> children{&frmAnd(), &frmOr(), &frmNot()};
+    for (forms::Form* child : children) {
+        const QList<QAction*> actions = child->subWindow()->systemMenu()->actions();
+        QStringList items;
+        for (QAction* action : actions)
+            if (action->isVisible() && !action->isSeparator())
+                items << action->text();
+        QCOMPARE(items, (QStringList{QStringLiteral("&Восстановить"), QStringLiteral("&Переместить"),
+                                     QStringLiteral("&Свернуть"), QStringLiteral("&Закрыть")}));
+        QCOMPARE(actions.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F4));
+    }
+}
+
+// Each child's title bar shows its 16-pixel icon as it is, not a reduction
+// of the 32-pixel one.
+void TestMainWindow::childTitleBarIcon()
+{
+    const std::pair<forms::Form*, const char*> children[] = {{&frmAnd(), "and"}, {&frmOr(), "or"}, {&frmNot(), "not"}};
+    for (const auto& [child, icon] : children) {
+        QMdiSubWindow* sub = child->subWindow();
+        const QImage bar = testing::grab(sub).copy(0, 0, 48, sub->height() - child->height());
+        const QImage image = QImage(QStringLiteral(":/pictures/%1-16.png").arg(icon)).convertToFormat(QImage::Format_RGB32);
+        bool found = false;
+        for (int y = 0; !found && y + 16 <= bar.height(); ++y)
+            for (int x = 0; !found && x + 16 <= bar.width(); ++x)
+                found = bar.copy(x, y, 16, 16) == image;
+        QVERIFY2(found, icon);
+    }
+}
+
+void TestMainWindow::closeActiveChildKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+F4") << int(Qt::Key_F4);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W);
+}
+
+// From anywhere in the frame: a child's client area or the menu bar.
+void TestMainWindow::closeActiveChildKeys()
+{
+    QFETCH(int, key);
+    QPointer<FrmNot> notWindow = &frmNot();
+    QTest::keyClick(&frmNot().control<forms::Label>("lblX", 0), Qt::Key(key), Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(notWindow.isNull());
+    QCOMPARE(stacking(), (QStringList{"frmAnd", "frmOr"}));
+
+    QCOMPARE(current(), QStringLiteral("frmOr"));
+    QTest::keyClick(frmMain().menuBar(), Qt::Key(key), Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(stacking(), QStringList{"frmAnd"});
 }
 
 void TestMainWindow::accessKeys_data()
@@ -206,25 +293,55 @@ void TestMainWindow::oneAboutWindow()
     QCOMPARE(abouts, 1);
 }
 
+// The window has no Minimize button, but a window manager may minimise it
+// regardless; kept off the task bar, it could not be brought back.
+void TestMainWindow::aboutIsNeverLeftMinimised()
+{
+    menu("mnuAbout")->trigger();
+    about::FrmAbout& about = about::frmAbout();
+    about.showMinimized();
+    QTRY_VERIFY(!about.isMinimized());
+    QVERIFY(about.isVisible());
+
+    // The command restores it at once, before anything else can happen.
+    about.showMinimized();
+    menu("mnuAbout")->trigger();
+    QVERIFY(!about.isMinimized());
+    QVERIFY(about.isVisible());
+    QCOMPARE(&about::frmAbout(), &about);
+}
+
+void TestMainWindow::aboutOutlivesTheFrame_data()
+{
+    QTest::addColumn<bool>("minimised"); // the About window, just before the frame closes
+    QTest::newRow("shown") << false;
+    QTest::newRow("minimised") << true;
+}
+
 void TestMainWindow::aboutOutlivesTheFrame()
 {
+    QFETCH(bool, minimised);
     menu("mnuAbout")->trigger();
     QPointer<about::FrmAbout> about = &about::frmAbout();
     QPointer<FrmNot> child = &frmNot();
 
     // The program ends (its event loop returns) only when the About window,
-    // its last window, closes after the frame.
-    bool aboutOpenAfterFrame = false;
-    QTimer::singleShot(0, [&] { frmMain().close(); });
+    // its last window, closes after the frame; until then it is on screen.
+    bool aboutOnScreenAfterFrame = false;
+    QTimer::singleShot(0, [&] {
+        if (minimised)
+            about->showMinimized();
+        frmMain().close();
+    });
     QTimer::singleShot(50, [&] {
-        aboutOpenAfterFrame = about && about->isVisible() && child.isNull();
+        aboutOnScreenAfterFrame = about && about->isVisible() && !about->isMinimized() && child.isNull();
         about->close();
     });
     QTimer stuck;
     connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     stuck.start(5000);
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(aboutOpenAfterFrame);
+    QVERIFY(aboutOnScreenAfterFrame);
 }
 
 QTEST_MAIN(TestMainWindow)
