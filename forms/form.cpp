@@ -245,6 +245,8 @@ MDIForm::MDIForm(const MDIFormDef& def) : m_def(def), m_area(new QMdiArea(this))
     // the frame's own size never depends on theirs.
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A closed child hands the focus to the one right behind it.
+    m_area->setActivationOrder(QMdiArea::StackingOrder);
     setCentralWidget(m_area);
 
     auto* closeChild = new QAction(this);

@@ -197,7 +197,8 @@ void TestMainWindow::closeActiveChildKeys_data()
     QTest::newRow("Ctrl+W") << int(Qt::Key_W);
 }
 
-// From anywhere in the frame: a child's client area or the menu bar.
+// From anywhere in the frame: a child's client area or the menu bar. The
+// window right behind the closed one becomes active, as after its close box.
 void TestMainWindow::closeActiveChildKeys()
 {
     QFETCH(int, key);
@@ -205,14 +206,13 @@ void TestMainWindow::closeActiveChildKeys()
     QTest::keyClick(&frmNot().control<forms::Label>("lblX", 0), Qt::Key(key), Qt::ControlModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(notWindow.isNull());
-    QCOMPARE(stacking().size(), 2);
+    // The window right behind it comes forward.
+    QCOMPARE(stacking(), (QStringList{"frmAnd", "frmOr"}));
+    QCOMPARE(current(), QStringLiteral("frmOr"));
 
-    const QString next = current();
-    QVERIFY(!next.isEmpty());
     QTest::keyClick(frmMain().menuBar(), Qt::Key(key), Qt::ControlModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(stacking().size(), 1);
-    QVERIFY(!stacking().contains(next));
+    QCOMPARE(stacking(), QStringList{"frmAnd"});
 }
 
 void TestMainWindow::accessKeys_data()
