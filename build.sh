@@ -16,8 +16,8 @@ run | test) ;;
     ;;
 esac
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
-    fonts-liberation2 fonts-dejavu-core)
+packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libxcb1-dev
+    fonts-liberation2 fonts-dejavu-core xdg-utils)
 [[ $mode == test ]] && packages+=(valgrind)
 
 missing=()
