@@ -11,7 +11,7 @@ namespace {
 constexpr Colour Blue = 0x00FF0000;
 constexpr Colour Grey = 0x00808080;
 
-constexpr Font LinkFont{"MS Sans Serif", 8.25, true, CyrillicCharset};
+constexpr Font LinkFont{"MS Sans Serif", 8.25, true};
 
 // The shell's show command for a normal window.
 constexpr qint16 ShowNormal = 1;
@@ -20,7 +20,6 @@ const FormDef Definition{
     .name = "frmAbout",
     .caption = "О программе",
     .kind = FormKind::TopLevel,
-    .border = FormBorder::FixedDialog,
     .minButton = false,
     .maxButton = false,
     .showInTaskbar = false,

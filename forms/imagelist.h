@@ -18,7 +18,6 @@ public:
     ImageList(QSize imageSize, Colour maskColour, bool useMask, Colour backColour,
               std::initializer_list<const char*> pictures);
 
-    QSize imageSize() const { return m_imageSize; }
     int count() const { return int(m_images.size()); }
 
     // Picture `index2` laid over picture `index1`, its pixels of the mask

@@ -85,7 +85,7 @@ void TestMainWindow::startUp()
     FrmMain& main = frmMain();
     QCOMPARE(main.windowTitle(), QStringLiteral("Кварелин"));
     QVERIFY(main.isMaximized());
-    QCOMPARE(main.WindowState(), int(forms::Maximized));
+    QCOMPARE(main.state(), forms::WindowState::Maximized);
     QCOMPARE(stacking(), (QStringList{"frmAnd", "frmOr", "frmNot"}));
     QCOMPARE(current(), QStringLiteral("frmNot"));
     for (QMdiSubWindow* sub : area()->subWindowList()) {
@@ -97,7 +97,7 @@ void TestMainWindow::startUp()
 
 void TestMainWindow::restoredSize()
 {
-    frmMain().setWindowState(forms::Normal);
+    frmMain().setState(forms::WindowState::Normal);
     QTRY_VERIFY(!frmMain().isMaximized());
     QTRY_COMPARE(area()->size(), QSize(312, 213));
 }
@@ -139,7 +139,7 @@ void TestMainWindow::accessKeys()
 {
     QFETCH(QChar, key);
     QFETCH(QString, window);
-    frmAnd().setWindowState(forms::Minimized);
+    frmAnd().setState(forms::WindowState::Minimized);
     area()->setActiveSubWindow(frmAnd().subWindow());
 
     sendKey(&frmMain(), QChar(0x41A), Qt::AltModifier); // Alt+К
@@ -160,7 +160,7 @@ void TestMainWindow::aboutAccessKey()
 
 void TestMainWindow::restoresMinimised()
 {
-    frmAnd().setWindowState(forms::Minimized);
+    frmAnd().setState(forms::WindowState::Minimized);
     QVERIFY(frmAnd().subWindow()->isMinimized());
     menu("mnuShowAnd")->trigger();
     QVERIFY(!frmAnd().subWindow()->isMinimized());

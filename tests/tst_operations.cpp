@@ -69,7 +69,7 @@ bool showsSmile(const Form& w)
     const auto& img0 = w.control<Image>("img0");
     const auto& img1 = w.control<Image>("img1");
     const bool notWindow = w.objectName() == QLatin1String("frmNot");
-    return notWindow ? img1.Visible() : !img0.Visible();
+    return notWindow ? !img1.isHidden() : img0.isHidden();
 }
 
 void verifyOutput(const Form& w, bool y)
@@ -79,7 +79,7 @@ void verifyOutput(const Form& w, bool y)
     QCOMPARE(showsSmile(w), y);
     // The figure behind never changes.
     const bool notWindow = w.objectName() == QLatin1String("frmNot");
-    QVERIFY(w.control<Image>(notWindow ? "img0" : "img1").Visible());
+    QVERIFY(!w.control<Image>(notWindow ? "img0" : "img1").isHidden());
 }
 
 void verifyTwoInput(const Form& w, bool x1, bool x2, bool y)
@@ -188,8 +188,8 @@ void TestOperations::designState()
     else
         verifyTwoInput(w, false, false, false);
     verifyTruthTable(w);
-    QVERIFY(w.control<Image>("img0").Visible());
-    QVERIFY(w.control<Image>("img1").Visible());
+    QVERIFY(!w.control<Image>("img0").isHidden());
+    QVERIFY(!w.control<Image>("img1").isHidden());
 }
 
 void TestOperations::windowProperties()
@@ -296,7 +296,7 @@ void TestOperations::showAndRestoreKeepState()
 {
     Form& w = front("frmAnd");
     click(w.control<Image>("imgX1"));
-    w.setWindowState(Minimized);
+    w.setState(WindowState::Minimized);
     front("frmAnd");
     QVERIFY(!w.subWindow()->isMinimized());
     front("frmAnd");

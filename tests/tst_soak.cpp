@@ -1167,9 +1167,9 @@ bool Soak::checkOperation(Kind k)
     const Image& back = k == Not ? img0 : img1;
     if (w->children().indexOf(const_cast<Image*>(&front)) < w->children().indexOf(const_cast<Image*>(&back)))
         return fail(name + QStringLiteral(": the figures are stacked the wrong way round"));
-    if (!back.Visible() || front.Visible() == (k == Not ? !y : y))
+    if (back.isHidden() || front.isHidden() != (k == Not ? !y : y))
         return fail(QStringLiteral("%1 shows the wrong figure for Y = %2 (img0 %3, img1 %4)")
-                        .arg(name).arg(int(y)).arg(img0.Visible()).arg(img1.Visible()));
+                        .arg(name).arg(int(y)).arg(!img0.isHidden()).arg(!img1.isHidden()));
 
     if (!m_held && m_op[Not].pressed && k == Not)
         return fail(QStringLiteral("frmNot stays pressed while no mouse button is held"));

@@ -15,9 +15,9 @@ constexpr const char* levelDigit(bool level) { return level ? "1" : "0"; }
 const QString& levelCaption(bool level);
 
 // Signal names, the values beside the circuit and the table headers.
-inline constexpr forms::Font NameFont{"MS Sans Serif", 9.75, true, forms::CyrillicCharset};
+inline constexpr forms::Font NameFont{"MS Sans Serif", 9.75, true};
 // The values in the two frames.
-inline constexpr forms::Font ValueFont{"MS Sans Serif", 12, true, forms::CyrillicCharset};
+inline constexpr forms::Font ValueFont{"MS Sans Serif", 12, true};
 
 constexpr forms::Colour levelColour(bool level) { return level ? Red : Blue; }
 

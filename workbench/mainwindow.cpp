@@ -17,7 +17,7 @@ const MDIFormDef Definition{
     .caption = "Кварелин",
     .clientWidth = 4680,
     .clientHeight = 3195,
-    .startState = Maximized,
+    .startState = WindowState::Maximized,
     .backColour = ApplicationWorkspace,
     .icon = "app",
 };
@@ -45,29 +45,29 @@ FrmMain::FrmMain() : MDIForm(Definition)
 void FrmMain::MDIForm_Load()
 {
     frmAnd().Show();
-    frmAnd().setWindowState(Normal);
+    frmAnd().setState(WindowState::Normal);
     frmOr().Show();
-    frmOr().setWindowState(Normal);
+    frmOr().setState(WindowState::Normal);
     frmNot().Show();
-    frmNot().setWindowState(Normal);
+    frmNot().setState(WindowState::Normal);
 }
 
 void FrmMain::mnuShowAnd_Click()
 {
     frmAnd().Show();
-    frmAnd().setWindowState(Normal);
+    frmAnd().setState(WindowState::Normal);
 }
 
 void FrmMain::mnuShowOr_Click()
 {
     frmOr().Show();
-    frmOr().setWindowState(Normal);
+    frmOr().setState(WindowState::Normal);
 }
 
 void FrmMain::mnuShowNot_Click()
 {
     frmNot().Show();
-    frmNot().setWindowState(Normal);
+    frmNot().setState(WindowState::Normal);
 }
 
 void FrmMain::mnuAbout_Click()

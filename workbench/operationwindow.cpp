@@ -185,7 +185,6 @@ OperationWindow::OperationWindow(const OperationDef& def)
         .name = def.name,
         .caption = def.caption,
         .kind = FormKind::MdiChild,
-        .border = FormBorder::FixedSingle,
         .minButton = true,
         .maxButton = false,
         .showInTaskbar = true,
