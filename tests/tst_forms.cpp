@@ -466,7 +466,8 @@ void TestForms::imageList()
     const QByteArray a = dir.filePath("a.png").toLocal8Bit();
     const QByteArray b = dir.filePath("b.png").toLocal8Bit();
 
-    const ImageList list(QSize(4, 2), 0x00C0C0C0, true, 0x00FFFFFF, {a.constData(), b.constData()});
+    const char* const pictures[] = {a.constData(), b.constData()};
+    const ImageList list(QSize(4, 2), 0x00C0C0C0, true, 0x00FFFFFF, pictures);
     QCOMPARE(list.count(), 2);
     QCOMPARE(list.Overlay(1, 1).toImage().convertToFormat(QImage::Format_RGB32), lower);
     QCOMPARE(list.Overlay(2, 2).toImage().convertToFormat(QImage::Format_RGB32), upper);
@@ -493,8 +494,10 @@ void TestForms::imageListRefusesWrongSizes()
     wrong.fill(Qt::white);
     QVERIFY(wrong.save(dir.filePath("w.png")));
     const QByteArray w = dir.filePath("w.png").toLocal8Bit();
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, {w.constData()}));
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, {":/pictures/none.png"}));
+    const char* const wrongSize[] = {w.constData()};
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, wrongSize));
+    const char* const missing[] = {":/pictures/none.png"};
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, missing));
 }
 
 void TestForms::windowIcons()

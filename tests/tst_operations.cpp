@@ -23,8 +23,8 @@ namespace {
 
 constexpr Colour Blue = 0x00FF0000;
 constexpr Colour Red = 0x000000FF;
-const QRgb LightBlue = qRgb(0xC0, 0xC0, 0xFF);
-const QRgb LightPink = qRgb(0xFF, 0xC0, 0xFF);
+const QRgb LightBluePixel = qRgb(0xC0, 0xC0, 0xFF);
+const QRgb LightPinkPixel = qRgb(0xFF, 0xC0, 0xFF);
 
 Form& window(const QString& name)
 {
@@ -505,7 +505,7 @@ void TestOperations::rendered()
         const Frame& frame = w.control<Frame>(frameName);
         const QPoint origin = frame.mapTo(&w, QPoint());
         const int index = QLatin1String(frameName) == QLatin1String("fraAnd") ? 1 : 2;
-        for (const auto& [label, fill] : {std::pair{"Label1", LightBlue}, std::pair{"Label3", LightPink}}) {
+        for (const auto& [label, fill] : {std::pair{"Label1", LightBluePixel}, std::pair{"Label3", LightPinkPixel}}) {
             const QRect r = w.control<Label>(label, index).geometry().translated(origin);
             QCOMPARE(img.pixel(r.bottomRight()), fill);
             QCOMPARE(img.pixel(r.bottomRight() + QPoint(1, 1)), fill);
@@ -514,7 +514,7 @@ void TestOperations::rendered()
         // The grey outer border.
         QCOMPARE(img.pixel(origin + QPoint(px(notWindow ? 480 : 240), px(1000))), qRgb(0x80, 0x80, 0x80));
         // One input column has no thin line through its middle; two have one between them.
-        QCOMPARE(img.pixel(origin + QPoint(px(720), px(1280))), notWindow ? LightBlue : black);
+        QCOMPARE(img.pixel(origin + QPoint(px(720), px(1280))), notWindow ? LightBluePixel : black);
     }
 
     // Level labels in their colours: some pixel of each value is blue or red.

@@ -44,7 +44,6 @@ FrmAnd::FrmAnd()
         .name = "frmAnd",
         .caption = "Логическое умножение (И, AND, Конъюнкция)",
         .icon = "and",
-        .inputs = 2,
         .restingOutput = false,
         .lblYWidth = 375,
         .wires = Wires,

@@ -57,7 +57,6 @@ FrmOr::FrmOr()
         .name = "frmOr",
         .caption = "Логическое сложение (ИЛИ, OR, Дизъюнкция)",
         .icon = "or",
-        .inputs = 2,
         .restingOutput = false,
         .lblYWidth = 375,
         .wires = Wires,
