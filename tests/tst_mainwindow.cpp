@@ -162,7 +162,7 @@ void TestMainWindow::restoresMinimised()
 {
     frmAnd().setState(forms::WindowState::Minimized);
     QVERIFY(frmAnd().subWindow()->isMinimized());
-    menu("mnuShowAnd")->trigger();
+    testing::choose("mnuShowAnd");
     QVERIFY(!frmAnd().subWindow()->isMinimized());
     QCOMPARE(current(), QStringLiteral("frmAnd"));
     QCOMPARE(frmAnd().subWindow()->pos(), QPoint(0, 0));
@@ -170,7 +170,7 @@ void TestMainWindow::restoresMinimised()
     // Chosen again, nothing changes.
     FrmAnd* before = &frmAnd();
     const QRect geometry = frmAnd().subWindow()->geometry();
-    menu("mnuShowAnd")->trigger();
+    testing::choose("mnuShowAnd");
     QCOMPARE(&frmAnd(), before);
     QCOMPARE(frmAnd().subWindow()->geometry(), geometry);
     QCOMPARE(current(), QStringLiteral("frmAnd"));
@@ -185,7 +185,7 @@ void TestMainWindow::rebuildsClosed()
     QVERIFY(old.isNull());
     QCOMPARE(stacking(), (QStringList{"frmAnd", "frmNot"}));
 
-    menu("mnuShowOr")->trigger();
+    testing::choose("mnuShowOr");
     QCOMPARE(stacking(), (QStringList{"frmAnd", "frmNot", "frmOr"}));
     QCOMPARE(current(), QStringLiteral("frmOr"));
     QCOMPARE(frmOr().subWindow()->pos(), QPoint(0, 0));
@@ -193,12 +193,12 @@ void TestMainWindow::rebuildsClosed()
 
 void TestMainWindow::oneAboutWindow()
 {
-    menu("mnuAbout")->trigger();
+    testing::choose("mnuAbout");
     about::FrmAbout* first = &about::frmAbout();
     QVERIFY(first->isVisible());
     QVERIFY(first->isWindow());
     QVERIFY(!first->parentWidget());
-    menu("mnuAbout")->trigger();
+    testing::choose("mnuAbout");
     QCOMPARE(&about::frmAbout(), first);
     int abouts = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -208,7 +208,7 @@ void TestMainWindow::oneAboutWindow()
 
 void TestMainWindow::aboutOutlivesTheFrame()
 {
-    menu("mnuAbout")->trigger();
+    testing::choose("mnuAbout");
     QPointer<about::FrmAbout> about = &about::frmAbout();
     QPointer<FrmNot> child = &frmNot();
 

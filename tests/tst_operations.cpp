@@ -18,6 +18,7 @@
 
 using namespace forms;
 using namespace workbench;
+using testing::click;
 
 namespace {
 
@@ -38,8 +39,8 @@ Form& window(const QString& name)
 // Brings an operation window to the front, as its menu item does.
 Form& front(const QString& name)
 {
-    const QString item = name == QLatin1String("frmAnd") ? "mnuShowAnd" : name == QLatin1String("frmOr") ? "mnuShowOr" : "mnuShowNot";
-    frmMain().findChild<QAction*>(item)->trigger();
+    const char* item = name == QLatin1String("frmAnd") ? "mnuShowAnd" : name == QLatin1String("frmOr") ? "mnuShowOr" : "mnuShowNot";
+    testing::choose(item);
     return window(name);
 }
 
@@ -47,11 +48,6 @@ QImage image(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QI
 QImage resource(const char* name) { return QImage(QStringLiteral(":/pictures/") + QLatin1String(name)).convertToFormat(QImage::Format_RGB32); }
 
 QPoint inFrame(const QWidget& c, QPoint at) { return c.mapTo(&frmMain(), at); }
-
-void click(const QWidget& c, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
-{
-    QTest::mouseClick(frmMain().windowHandle(), button, mods, inFrame(c, c.rect().center()));
-}
 
 // Both labels of a level pair show the level, in its colour.
 void verifyLevel(const Form& w, const char* pair, bool level)
@@ -234,7 +230,7 @@ void TestOperations::switchClicks()
     bool x[3] = {false, false, false};
     for (int i = 0; i < steps.size(); ++i) {
         const int input = steps[i].toInt();
-        click(w.control<Image>(input == 1 ? "imgX1" : "imgX2"));
+        click(w, input == 1 ? "imgX1" : "imgX2");
         x[input] = !x[input];
         verifyTwoInput(w, x[1], x[2], ys[i] == QLatin1String("1"));
         if (QTest::currentTestFailed())
@@ -278,8 +274,8 @@ void TestOperations::reopenedInDesignState()
 {
     for (const char* name : {"frmAnd", "frmOr"}) {
         Form* w = &front(name);
-        click(w->control<Image>("imgX1"));
-        click(w->control<Image>("imgX2"));
+        click(*w, "imgX1");
+        click(*w, "imgX2");
         verifyTwoInput(*w, true, true, true);
         w->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -287,7 +283,7 @@ void TestOperations::reopenedInDesignState()
         w = &front(name);
         QCOMPARE(w->subWindow()->pos(), QPoint(0, 0));
         verifyTwoInput(*w, false, false, false);
-        click(w->control<Image>("imgX1")); // the level was cleared: X1 becomes 1
+        click(*w, "imgX1"); // the level was cleared: X1 becomes 1
         verifyTwoInput(*w, true, false, QLatin1String(name) == QLatin1String("frmOr"));
     }
 }
@@ -295,13 +291,13 @@ void TestOperations::reopenedInDesignState()
 void TestOperations::showAndRestoreKeepState()
 {
     Form& w = front("frmAnd");
-    click(w.control<Image>("imgX1"));
+    click(w, "imgX1");
     w.setState(WindowState::Minimized);
     front("frmAnd");
     QVERIFY(!w.subWindow()->isMinimized());
     front("frmAnd");
     verifyTwoInput(w, true, false, false);
-    click(w.control<Image>("imgX2")); // the kept level still counts
+    click(w, "imgX2"); // the kept level still counts
     verifyTwoInput(w, true, true, true);
 }
 
@@ -310,10 +306,10 @@ void TestOperations::windowsAreIndependent()
     const QImage notBefore = testing::grab(&frmNot());
     const QImage orBefore = testing::grab(&frmOr());
     Form& a = front("frmAnd");
-    click(a.control<Image>("imgX1"));
+    click(a, "imgX1");
     QCOMPARE(testing::grab(&frmOr()), orBefore);
     Form& o = front("frmOr");
-    click(o.control<Image>("imgX2"));
+    click(o, "imgX2");
     verifyTwoInput(a, true, false, false);
     Form& n = front("frmNot");
     QTest::mousePress(frmMain().windowHandle(), Qt::LeftButton, {}, inFrame(n.control<Image>("imgX"), QPoint(20, 20)));

@@ -16,6 +16,8 @@
 #include "workbench/mainwindow.h"
 #include "workbench/windows.h"
 
+#include "support.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
@@ -1387,13 +1389,11 @@ void TestSoak::randomUserActions()
         Soak soak(seed, actions);
         failure = soak.run();
     }
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool allClosed = testing::closeAllWindows();
     qInfo("soak: %lld ms", clock.elapsed());
     if (!failure.isEmpty())
         QFAIL(qPrintable(failure));
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(allClosed);
 }
 
 QTEST_MAIN(TestSoak)
