@@ -51,15 +51,15 @@ constexpr QRgb IconMidGrey = 0xff7f7f7f;
 // so no lamp, switch or push-button picture may use it.
 constexpr QRgb ListMask = 0xffc0c0c0;
 
-QString g_outDir;
-bool g_failed = false;
+QString s_outDir;
+bool s_failed = false;
 
 void save(const QImage &img, const QString &name)
 {
-    const QString path = QDir(g_outDir).filePath(name);
+    const QString path = QDir(s_outDir).filePath(name);
     if (!img.save(path, "PNG")) {
         QTextStream(stderr) << "makepictures: cannot write " << path << '\n';
-        g_failed = true;
+        s_failed = true;
     }
 }
 
@@ -118,7 +118,7 @@ void paintArt(QImage &img, int x0, int y0, std::initializer_list<const char *> r
     for (const char *row : rows) {
         if (std::strlen(row) != width || x0 + int(width) > img.width()) {
             QTextStream(stderr) << "makepictures: ragged picture row " << (y - y0) << '\n';
-            g_failed = true;
+            s_failed = true;
         }
         for (int i = 0; row[i] != '\0'; ++i) {
             for (const Ink &ink : legend) {
@@ -705,13 +705,13 @@ QImage iconApp(int n)
 
 // ------------------------------------------------------------------ about
 
-QString g_fontFamily;
+QString s_fontFamily;
 
 // Text as filled outlines, centred on cx with its baseline at y.
 void centredText(QPainter &p, const QString &text, qreal cx, qreal baseline, int pixelSize,
                  qreal spacing, const QColor &colour)
 {
-    QFont font(g_fontFamily);
+    QFont font(s_fontFamily);
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Bold);
     font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
@@ -837,7 +837,7 @@ bool loadFont()
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty())
         return false;
-    g_fontFamily = families.first();
+    s_fontFamily = families.first();
     return true;
 }
 
@@ -856,7 +856,7 @@ void saveListPicture(const QImage &img, const QString &name)
 {
     if (hasMaskColour(img)) {
         QTextStream(stderr) << "makepictures: " << name << " uses the image-list mask colour\n";
-        g_failed = true;
+        s_failed = true;
     }
     save(img, name);
 }
@@ -875,9 +875,9 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "usage: makepictures <output folder>\n";
         return 2;
     }
-    g_outDir = args.at(1);
-    if (!QDir().mkpath(g_outDir)) {
-        QTextStream(stderr) << "makepictures: cannot create " << g_outDir << '\n';
+    s_outDir = args.at(1);
+    if (!QDir().mkpath(s_outDir)) {
+        QTextStream(stderr) << "makepictures: cannot create " << s_outDir << '\n';
         return 1;
     }
     if (!loadFont()) {
@@ -907,5 +907,5 @@ int main(int argc, char *argv[])
     }
 
     save(aboutBackground(), QStringLiteral("about-background.png"));
-    return g_failed ? 1 : 0;
+    return s_failed ? 1 : 0;
 }
