@@ -209,6 +209,7 @@ void TestOperations::switchClicks_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("clicks");
     QTest::addColumn<QString>("outputs");
+    // clang-format off
     QTest::newRow("AND: X1 alone leaves Y at 0") << "frmAnd" << "1" << "0";
     QTest::newRow("AND: all four combinations and back") << "frmAnd" << "1 2 1 2" << "0 1 0 0";
     QTest::newRow("AND: X2 first") << "frmAnd" << "2 1 2 1" << "0 1 0 0";
@@ -217,6 +218,7 @@ void TestOperations::switchClicks_data()
     QTest::newRow("OR: back to 0 only when both are 0") << "frmOr" << "1 2 1 2" << "1 1 1 0";
     QTest::newRow("OR: X2 first") << "frmOr" << "2 1 2 1" << "1 1 1 0";
     QTest::newRow("OR: twice on one switch") << "frmOr" << "2 2 1 1" << "1 0 1 0";
+    // clang-format on
 }
 
 void TestOperations::switchClicks()

@@ -256,6 +256,7 @@ struct Cell {
 };
 
 // Label4 index and value, as the windows define their truth tables.
+// clang-format off
 const std::vector<Cell> TruthTables[Kinds] = {
     {{0, false}, {1, false}, {2, false}, {3, false}, {6, true}, {10, false},
      {7, true}, {4, false}, {11, false}, {5, true}, {8, true}, {9, true}},
@@ -263,6 +264,7 @@ const std::vector<Cell> TruthTables[Kinds] = {
      {7, true}, {4, false}, {11, true}, {5, true}, {8, true}, {9, true}},
     {{0, false}, {6, true}, {7, true}, {10, false}},
 };
+// clang-format on
 
 QString levelText(bool level) { return level ? QStringLiteral("1") : QStringLiteral("0"); }
 

@@ -22,6 +22,8 @@ const MDIFormDef Definition{
     .icon = "app",
 };
 
+// One row per control, in columns: the formatter leaves the tables as written.
+// clang-format off
 const MenuDef Menus[] = {
     // name          caption                           drop-down
     {"mnuWindow",   "&Кварелин",                       nullptr},
@@ -30,6 +32,7 @@ const MenuDef Menus[] = {
     {"mnuShowNot",  "Логическое отрицание (&Не)",      "mnuWindow"},
     {"mnuAbout",    "&О программе...",                 nullptr},
 };
+// clang-format on
 
 } // namespace
 

@@ -8,6 +8,8 @@ using namespace forms;
 
 namespace {
 
+// One row per control, in columns: the formatter leaves the tables as written.
+// clang-format off
 const LineDef Wires[] = {
     // name     index      x1    y1    x2    y2  width colour
     {"Line1",  NoIndex,   720, 1200, 1320, 1200, 2, WindowText}, // ends 8 pixels inside imgX
@@ -85,22 +87,25 @@ const Cell Cells[] = {
 };
 
 const FrameGrids OneInputGrids{StateFills, StateGrid, StateLabels, 1080, TableFills, TableGrid, TableHeaders, Cells};
+// clang-format on
+
+const OperationDef Definition{
+    .name = "frmNot",
+    .caption = "Логическое отрицание (НЕ, NOT, Инверсия)",
+    .icon = "not",
+    .restingOutput = true,
+    .lblYWidth = 255,
+    .wires = Wires,
+    .dots = {},
+    .inputPictures = PushButton,
+    .inputLabels = Labels,
+    .truthTable = TruthTable,
+};
 
 } // namespace
 
 FrmNot::FrmNot()
-    : OperationWindow({
-        .name = "frmNot",
-        .caption = "Логическое отрицание (НЕ, NOT, Инверсия)",
-        .icon = "not",
-        .restingOutput = true,
-        .lblYWidth = 255,
-        .wires = Wires,
-        .dots = {},
-        .inputPictures = PushButton,
-        .inputLabels = Labels,
-        .truthTable = TruthTable,
-    }, PushButtonPictures, OneInputGrids)
+    : OperationWindow(Definition, PushButtonPictures, OneInputGrids)
     , imgX(&control<Image>("imgX"))
     , lblX(array<Label>("lblX"))
 {

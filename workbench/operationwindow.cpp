@@ -13,6 +13,8 @@ constexpr Colour MaskColour = 0x00C0C0C0;
 
 const char* const LampPictures[] = {":/pictures/lamp-off.png", ":/pictures/lamp-on.png"};
 
+// One row per control, in columns: the formatter leaves the tables as written.
+// clang-format off
 const LineDef BatteryLoop[] = {
     // name     index      x1    y1    x2    y2  width colour
     {"Line2",  NoIndex,   720, 1800,  720, 1200, 2, WindowText},
@@ -41,6 +43,7 @@ const FrameDef Frames[] = {
     {"fraAnd",  5040, 1080, 1935, 1575, "Состояние сигналов", White},
     {"Frame1",  5040, 3000, 1935, 3015, "Таблица истинности", White},
 };
+// clang-format on
 
 const Cell& cellOf(const FrameGrids& grids, int index)
 {

@@ -8,6 +8,8 @@ using namespace forms;
 
 namespace {
 
+// One row per control, in columns: the formatter leaves the tables as written.
+// clang-format off
 // imlX: 1 the open switch, 2 the closed one.
 const char* const SwitchPictures[] = {":/pictures/switch-open.png", ":/pictures/switch-closed.png"};
 
@@ -71,6 +73,7 @@ const Cell Cells[] = {
 };
 
 const FrameGrids TwoInputGrids{StateFills, StateGrid, StateLabels, 1320, TableFills, TableGrid, TableHeaders, Cells};
+// clang-format on
 
 } // namespace
 

@@ -430,6 +430,7 @@ QImage handInput()
 {
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
+    // clang-format off
     paintArt(img, 0, 0,
              {
                  "................................",
@@ -472,6 +473,7 @@ QImage handInput()
               {'w', 0xfffff4e0},
               {'B', 0xff2050e0},
               {'b', 0xff102880}});
+    // clang-format on
     return img;
 }
 
@@ -481,6 +483,7 @@ QImage handLink()
 {
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
+    // clang-format off
     paintArt(img, 0, 0,
              {
                  "................................",
@@ -522,6 +525,7 @@ QImage handLink()
               {'W', White},
               {'B', 0xff0000ff},
               {'N', 0xff000080}});
+    // clang-format on
     return img;
 }
 
@@ -607,6 +611,7 @@ QImage iconNot(int n)
     if (n == 32) {
         fillBox(img, 6, 5, 24, 5, IconMidGrey);
         fillBox(img, 6, 6, 24, 6, IconInk);
+        // clang-format off
         paintArt(img, 6, 9,
                  {
                      "#######.....#######",
@@ -629,9 +634,11 @@ QImage iconNot(int n)
                      "#######.....#######",
                  },
                  {{'#', IconInk}});
+        // clang-format on
     } else {
         fillBox(img, 3, 2, 11, 2, IconInk);
         fillBox(img, 3, 3, 11, 3, IconLightGrey);
+        // clang-format off
         paintArt(img, 3, 5,
                  {
                      "###...###",
@@ -645,6 +652,7 @@ QImage iconNot(int n)
                      "###...###",
                  },
                  {{'#', IconInk}});
+        // clang-format on
     }
     return img;
 }
@@ -655,6 +663,7 @@ QImage iconApp(int n)
 {
     QImage img = iconCanvas(n);
     if (n == 32) {
+        // clang-format off
         paintArt(img, 5, 4,
                  {
                      "..####................",
@@ -682,7 +691,9 @@ QImage iconApp(int n)
                      "..............########",
                  },
                  {{'#', IconInk}});
+        // clang-format on
     } else {
+        // clang-format off
         paintArt(img, 2, 2,
                  {
                      ".##.........",
@@ -699,6 +710,7 @@ QImage iconApp(int n)
                      ".........###",
                  },
                  {{'#', IconInk}});
+        // clang-format on
     }
     return img;
 }
