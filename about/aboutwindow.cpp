@@ -11,7 +11,7 @@ namespace {
 constexpr Colour Blue = 0x00FF0000;
 constexpr Colour Grey = 0x00808080;
 
-constexpr Font LinkFont{"MS Sans Serif", 8.25, true, CyrillicCharset};
+constexpr Font LinkFont{"MS Sans Serif", 8.25, true};
 
 // The shell's show command for a normal window.
 constexpr qint16 ShowNormal = 1;
@@ -20,7 +20,6 @@ const FormDef Definition{
     .name = "frmAbout",
     .caption = "О программе",
     .kind = FormKind::TopLevel,
-    .border = FormBorder::FixedDialog,
     .minButton = false,
     .maxButton = false,
     .showInTaskbar = false,
@@ -36,6 +35,8 @@ const FormDef Definition{
 
 // The controls back to front: the runtime puts each row in front of the rows
 // before it, so this is the window's front-to-back list read from the end.
+// One row per control: the formatter leaves the rows as written.
+// clang-format off
 //   name             index      left  top  width height caption  font  text  back
 const LabelDef Disclaimer{"lblDisclaimer", NoIndex, 240, 3780, 3990, 585,
     "Назначение программы - наглядная иллюстрация принципа выполнения основных логических операций.",
@@ -48,6 +49,7 @@ const LabelDef Audience{"Label1", NoIndex, 240, 4500, 3735, 255, "Для шко�
 const LabelDef WebSite{"lblWebSite", NoIndex, 3600, 4506, 2415, 375, WebAddress, LinkFont, Blue, White};
 //   name     left  top   width height caption default cancel
 const CommandButtonDef OK{"cmdOK", 4547, 3840, 1260, 345, "OK", true, true};
+// clang-format on
 
 } // namespace
 

@@ -8,16 +8,15 @@
 // Targets: median under 1 ms, and only the controls whose look changed are
 // repainted. Exit status 1 when a target fails.
 
-#include "forms/font.h"
+#include "session.h"
+
 #include "workbench/andwindow.h"
 #include "workbench/mainwindow.h"
 #include "workbench/notwindow.h"
 #include "workbench/windows.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
-#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <set>
@@ -114,17 +113,11 @@ bool report(const Case& c, const std::set<QString>& allowed, int windowArea)
     return ok;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int clickSession()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    forms::installFontSubstitutes();
-    const int clicks = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 2000;
+    const QStringList args = QCoreApplication::arguments();
+    const int clicks = args.size() > 1 ? std::max(1, args[1].toInt()) : 2000;
 
-    workbench::startUp();
     if (!QTest::qWaitForWindowExposed(&frmMain()))
         return 2;
     QWindow* window = frmMain().windowHandle();
@@ -135,24 +128,24 @@ int main(int argc, char* argv[])
     log.watch(&frmMain());
 
     // X1 flipped while X2 is 0: only its switch and its two labels change.
-    frmMain().findChild<QAction*>("mnuShowAnd")->trigger();
+    testing::choose("mnuShowAnd");
     settle();
     QWidget* x1 = &frmAnd().control<forms::Image>("imgX1");
     QWidget* x2 = &frmAnd().control<forms::Image>("imgX2");
     Case alone{"AND: X1 click, output unchanged", {}, {}, 0};
     for (int i = 0; i < clicks; ++i)
-        measure(alone, log, [&] { QTest::mouseClick(window, Qt::LeftButton, {}, at(x1)); });
+        measure(alone, log, [&] { testing::click(*x1); });
     if (clicks % 2)
-        QTest::mouseClick(window, Qt::LeftButton, {}, at(x1));
+        testing::click(*x1);
 
     // With X2 at 1 every X1 click flips the output too.
-    QTest::mouseClick(window, Qt::LeftButton, {}, at(x2));
+    testing::click(*x2);
     settle();
     Case output{"AND: X1 click, output flips", {}, {}, 0};
     for (int i = 0; i < clicks; ++i)
-        measure(output, log, [&] { QTest::mouseClick(window, Qt::LeftButton, {}, at(x1)); });
+        measure(output, log, [&] { testing::click(*x1); });
 
-    frmMain().findChild<QAction*>("mnuShowNot")->trigger();
+    testing::choose("mnuShowNot");
     settle();
     QWidget* button = &frmNot().control<forms::Image>("imgX");
     Case press{"NOT: push-button pressed", {}, {}, 0};
@@ -174,8 +167,12 @@ int main(int argc, char* argv[])
     ok = report(press, notWindow, windowArea) && ok;
     ok = report(release, notWindow, windowArea) && ok;
     std::printf("targets (median under 1 ms, only changed controls repainted): %s\n", ok ? "met" : "MISSED");
-
-    frmMain().close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return testing::runSession(argc, argv, clickSession);
 }

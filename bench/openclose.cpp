@@ -8,17 +8,16 @@
 // once are not counted). --report-only prints the figures without judging
 // them: the sanitizer build runs it that way, for LeakSanitizer's verdict.
 
+#include "session.h"
+
 #include "about/aboutwindow.h"
-#include "forms/font.h"
 #include "workbench/andwindow.h"
 #include "workbench/mainwindow.h"
 #include "workbench/notwindow.h"
 #include "workbench/orwindow.h"
 #include "workbench/windows.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QTest>
 #include <cstdio>
 #include <malloc.h>
 
@@ -53,35 +52,28 @@ void cycle()
     // Each operation window closed and shown again from the menu, as a user does.
     frmAnd().Unload();
     flush();
-    frmMain().findChild<QAction*>("mnuShowAnd")->trigger();
+    testing::choose("mnuShowAnd");
     frmOr().Unload();
     flush();
-    frmMain().findChild<QAction*>("mnuShowOr")->trigger();
+    testing::choose("mnuShowOr");
     frmNot().Unload();
     flush();
-    frmMain().findChild<QAction*>("mnuShowNot")->trigger();
-    frmMain().findChild<QAction*>("mnuAbout")->trigger();
+    testing::choose("mnuShowNot");
+    testing::choose("mnuAbout");
     flush();
     about::frmAbout().control<forms::CommandButton>("cmdOK").click();
     flush();
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int openCloseSession()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    forms::installFontSubstitutes();
-    const QStringList args = app.arguments();
+    const QStringList args = QCoreApplication::arguments();
     const bool reportOnly = args.contains(QStringLiteral("--report-only"));
     int cycles = 1000;
     for (const QString& arg : args.mid(1))
         if (arg.toInt() > 0)
             cycles = arg.toInt();
 
-    workbench::startUp();
     if (!QTest::qWaitForWindowExposed(&frmMain()))
         return 2;
     for (int i = 0; i < 50; ++i)
@@ -98,11 +90,16 @@ int main(int argc, char* argv[])
 
     std::printf("%d cycles (each operation window and the About window closed and opened again)\n", cycles);
     std::printf("resident memory grew by %lld KiB, heap in use by %lld KiB\n", rssGrowth / 1024, heapGrowth / 1024);
-    frmMain().close();
-    flush();
     if (reportOnly)
         return 0;
     const bool ok = rssGrowth < 1024 * 1024 && heapGrowth < 1024 * 1024;
     std::printf("target (under 1 MiB growth): %s\n", ok ? "met" : "MISSED");
     return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return testing::runSession(argc, argv, openCloseSession);
 }

@@ -58,10 +58,9 @@ MouseArgs mouseArgs(const QMouseEvent* event)
 
 // ---- Control ---------------------------------------------------------------
 
-Control::Control(QWidget* container, const char* name, int index)
-    : QWidget(container), m_name(controlName(name, index))
+Control::Control(QWidget* container, const char* name, int index) : QWidget(container)
 {
-    setObjectName(m_name);
+    setObjectName(controlName(name, index));
 }
 
 void Control::setMouseIcon(const Picture& icon, QPoint hotSpot)

@@ -37,12 +37,10 @@ class Control : public QWidget {
 public:
     Control(QWidget* container, const char* name, int index);
 
-    const QString& Name() const { return m_name; }
-
-    bool Visible() const { return !isHidden(); }
-
     void setToolTipText(const QString& text) { setToolTip(text); }
-    // MousePointer 99: the pointer over this control is `icon`, hot spot at `hotSpot`.
+    // A pointer of the program's own over this control: `icon`, with its
+    // hot spot (the pixel that points) at `hotSpot`. Elsewhere the pointer
+    // stays the ordinary arrow.
     void setMouseIcon(const Picture& icon, QPoint hotSpot);
 
 signals:
@@ -60,7 +58,6 @@ protected:
     void passMouseThrough();
 
 private:
-    QString m_name;
     Qt::MouseButtons m_down;  // buttons that went down over this control
     Qt::MouseButtons m_armed; // of those, the ones whose press can still end in a Click
     bool m_grabbed = false;   // the mouse, taken by this control itself
@@ -252,9 +249,7 @@ public:
         const auto it = m_elements.find(index);
         if (it == m_elements.end())
             throw RuntimeError(RuntimeError::NoSuchControl,
-                               QStringLiteral("Элемент %1(%2) не существует")
-                                   .arg(QString::fromLatin1(m_name))
-                                   .arg(index));
+                               QStringLiteral("Элемент %1 не существует").arg(controlName(m_name, index)));
         return *it->second;
     }
 

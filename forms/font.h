@@ -10,22 +10,19 @@ struct Font {
     const char* name;
     double points;
     bool bold;
-    int charset; // 204 is Cyrillic
 };
 
-inline constexpr int CyrillicCharset = 204;
-
 // The window default font: every control that sets no font of its own.
-inline constexpr Font DefaultFont{"MS Sans Serif", 8.25, false, CyrillicCharset};
+inline constexpr Font DefaultFont{"MS Sans Serif", 8.25, false};
 
 int pointsToPixels(double points);
 
 QFont toQFont(const Font& font);
 
 // The fonts the definitions name are Windows fonts. Before any window is
-// built, map each of them to installed sans-serif families that have the
-// glyphs of its character set: Liberation Sans first (close in metrics),
-// then DejaVu Sans, then whatever sans serif the system offers.
+// built, map each of them to installed sans-serif families with Cyrillic
+// glyphs, which every caption needs: Liberation Sans first (close in
+// metrics), then DejaVu Sans, then whatever sans serif the system offers.
 void installFontSubstitutes();
 
 } // namespace forms

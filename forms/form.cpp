@@ -19,27 +19,27 @@ namespace forms {
 
 namespace {
 
-int windowStateOf(const QWidget* window)
+WindowState windowStateOf(const QWidget* window)
 {
     if (window->isMinimized())
-        return Minimized;
+        return WindowState::Minimized;
     if (window->isMaximized())
-        return Maximized;
-    return Normal;
+        return WindowState::Maximized;
+    return WindowState::Normal;
 }
 
-void applyWindowState(QWidget* window, int state)
+void applyWindowState(QWidget* window, WindowState state)
 {
     if (windowStateOf(window) == state && window->isVisible())
         return;
     switch (state) {
-    case Minimized:
+    case WindowState::Minimized:
         window->showMinimized();
         break;
-    case Maximized:
+    case WindowState::Maximized:
         window->showMaximized();
         break;
-    default:
+    case WindowState::Normal:
         window->showNormal();
         break;
     }
@@ -73,6 +73,18 @@ void fitSystemMenu(QMdiSubWindow* sub)
 }
 
 } // namespace
+
+// ---- ControlRegistry -------------------------------------------------------
+
+RuntimeError ControlRegistry::wrongKind(const QObject* control, const QMetaObject& wanted, const char* name, int index)
+{
+    // Class names without their namespace: "Label", "Image".
+    const auto kind = [](const QMetaObject& type) {
+        return QString::fromLatin1(type.className()).section(QLatin1String("::"), -1);
+    };
+    return RuntimeError(RuntimeError::WrongKind, QStringLiteral("%1 — это %2, а не %3")
+                                                     .arg(controlName(name, index), kind(*control->metaObject()), kind(wanted)));
+}
 
 // ---- Form ------------------------------------------------------------------
 
@@ -163,12 +175,12 @@ void Form::Unload()
         close();
 }
 
-int Form::WindowState() const
+WindowState Form::state() const
 {
     return windowStateOf(m_subWindow ? static_cast<const QWidget*>(m_subWindow.data()) : this);
 }
 
-void Form::setWindowState(int state)
+void Form::setState(WindowState state)
 {
     applyWindowState(m_subWindow ? static_cast<QWidget*>(m_subWindow.data()) : this, state);
 }
@@ -299,12 +311,12 @@ void MDIForm::Unload()
     close();
 }
 
-int MDIForm::WindowState() const
+WindowState MDIForm::state() const
 {
     return windowStateOf(this);
 }
 
-void MDIForm::setWindowState(int state)
+void MDIForm::setState(WindowState state)
 {
     applyWindowState(this, state);
 }

@@ -13,8 +13,9 @@ class QMdiArea;
 
 namespace forms {
 
-// Window states as WindowState reads and sets them.
-enum WindowStateValue : int { Normal = 0, Minimized = 1, Maximized = 2 };
+// The states a window can be in; setState(WindowState::Normal) restores a
+// minimised or maximised window.
+enum class WindowState : int { Normal = 0, Minimized = 1, Maximized = 2 };
 
 // The one instance of a window class, reached by the window's name: the
 // first use builds the window from its definition and runs its Load handler;
@@ -32,15 +33,22 @@ T& instance()
 
 // What windows built from tables of rows have in common: their controls, by
 // name and index, in the order they were made, each later one in front.
+// Asking for a control that the window lacks, or for a control as another
+// kind than it is (a Label as an Image), is a run-time error.
 class ControlRegistry {
 public:
     template <typename T>
     ControlArray<T> array(const char* name) const
     {
         ControlArray<T> result(name);
-        if (const auto it = m_controls.find(QString::fromLatin1(name)); it != m_controls.end())
-            for (const auto& [index, widget] : it->second)
-                result.add(index, static_cast<T*>(widget));
+        if (const auto it = m_controls.find(QString::fromLatin1(name)); it != m_controls.end()) {
+            for (const auto& [index, object] : it->second) {
+                T* control = qobject_cast<T*>(object);
+                if (!control)
+                    throw wrongKind(object, T::staticMetaObject, name, index);
+                result.add(index, control);
+            }
+        }
         return result;
     }
 
@@ -60,11 +68,12 @@ protected:
     }
 
 private:
+    static RuntimeError wrongKind(const QObject* control, const QMetaObject& wanted, const char* name, int index);
+
     std::map<QString, std::map<int, QObject*>> m_controls;
 };
 
 enum class FormKind { TopLevel, MdiChild };
-enum class FormBorder { FixedSingle = 1, FixedDialog = 3 };
 
 // Where a window opens: with its outer corner at the place (an MDI child, in
 // the frame's client area) or with its client area's corner at the place
@@ -75,7 +84,6 @@ struct FormDef {
     const char* name;
     const char* caption;
     FormKind kind;
-    FormBorder border;
     bool minButton;
     bool maxButton;
     bool showInTaskbar;
@@ -100,9 +108,10 @@ public:
     // Destroys the window and its controls, as its close box does.
     void Unload();
 
-    int WindowState() const;
-    // Hides QWidget::setWindowState on purpose: this takes the state numbers.
-    void setWindowState(int state);
+    // The state of the window as the user sees it: for an MDI child, that
+    // of its frame inside the main window.
+    WindowState state() const;
+    void setState(WindowState state);
 
     // The window's handle for calls into the window system. A top-level
     // window has its own; an MDI child shares its frame's.
@@ -186,7 +195,7 @@ struct MDIFormDef {
     const char* name;
     const char* caption;
     int clientWidth, clientHeight; // when restored
-    int startState;
+    WindowState startState;
     Colour backColour; // behind the children
     const char* icon;
 };
@@ -206,8 +215,8 @@ public:
 
     void Show();
     void Unload();
-    int WindowState() const;
-    void setWindowState(int state);
+    WindowState state() const;
+    void setState(WindowState state);
 
     bool isUnloaded() const { return m_unloaded; }
     void load() { MDIForm_Load(); }

@@ -8,7 +8,7 @@
 namespace forms {
 
 ImageList::ImageList(QSize imageSize, Colour maskColour, bool useMask, Colour backColour,
-                     std::initializer_list<const char*> pictures)
+                     std::span<const char* const> pictures)
     : m_imageSize(imageSize)
     , m_mask(toQColor(maskColour, QGuiApplication::palette()).rgb())
     , m_useMask(useMask)

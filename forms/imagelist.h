@@ -5,7 +5,7 @@
 
 #include <QImage>
 #include <QSize>
-#include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace forms {
@@ -14,11 +14,11 @@ namespace forms {
 // never drawn; windows take pictures out of it for their image controls.
 class ImageList {
 public:
-    // Refuses (run-time error) a picture whose size is not imageSize.
+    // The pictures are built into the program, named by their resource
+    // paths. Refuses (run-time error) a picture whose size is not imageSize.
     ImageList(QSize imageSize, Colour maskColour, bool useMask, Colour backColour,
-              std::initializer_list<const char*> pictures);
+              std::span<const char* const> pictures);
 
-    QSize imageSize() const { return m_imageSize; }
     int count() const { return int(m_images.size()); }
 
     // Picture `index2` laid over picture `index1`, its pixels of the mask

@@ -12,18 +12,21 @@ namespace forms {
 // ends the program (see guard()).
 class RuntimeError {
 public:
+    // What went wrong. The message begins with the number, so a user who
+    // reports one names the fault; a number keeps its meaning for good.
     enum Number {
-        IndexOutOfRange = 9,
-        NoSuchControl = 340,
-        BadPicture = 481,
-        NoMdiFrame = 366,
+        IndexOutOfRange = 9,   // a picture number outside its image list
+        WrongKind = 13,        // a control asked for as another kind than it is
+        NoSuchControl = 340,   // a control, or an element of a control array, that the window lacks
+        NoMdiFrame = 366,      // an MDI child shown while no main window is loaded
+        BadPicture = 481,      // a picture missing from the resources, or the wrong size for its list
     };
 
     RuntimeError(Number number, QString description)
         : m_number(number), m_description(std::move(description)) {}
 
     Number number() const { return m_number; }
-    const QString& description() const { return m_description; }
+    // "Ошибка выполнения <number>: <description>", as the user sees it.
     QString text() const;
 
 private:

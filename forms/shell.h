@@ -12,9 +12,8 @@ inline constexpr qint32 ShellStarted = 33;
 inline constexpr qint32 ShellNoFile = 2;         // the file is null, empty or not an absolute address
 inline constexpr qint32 ShellNoAssociation = 31; // a verb other than "Open", or nothing can open the address
 
-// Asks the desktop to act on `file` with `verb`, as a Windows program asks
-// its shell: the texts come in the local 8-bit encoding and are only read
-// during the call. The one verb is "Open" (in any case; null means "Open"):
+// Asks the desktop to act on `file` with `verb`. The texts come in the
+// local 8-bit encoding and are only read during the call. The one verb is "Open" (in any case; null means "Open"):
 // `file` must be an absolute address, such as a web address, and goes to
 // the desktop's default opener, xdg-open, as one argument of an argument
 // list, never through a command shell. Without xdg-open nothing is started

@@ -26,8 +26,9 @@ constexpr QRect px(int left, int top, int width, int height) noexcept
     return {px(left), px(top), px(width), px(height)};
 }
 
-// Colours are COLORREF values, 0x00BBGGRR, or one of the system colours below,
-// which carry the top bit and follow the application's palette.
+// A colour is written 0x00BBGGRR, red in the lowest byte and blue in the
+// third, as the window definitions give it; or it is one of the system
+// colours below, which carry the top bit and follow the application's palette.
 using Colour = quint32;
 
 inline constexpr Colour SystemColourFlag = 0x80000000u;
@@ -42,7 +43,7 @@ enum SystemColour : Colour {
 inline constexpr Colour White = 0x00FFFFFF;
 inline constexpr Colour Black = 0x00000000;
 
-// The one place where a COLORREF or system colour becomes a QColor.
+// The one place where a definition's colour becomes a QColor.
 QColor toQColor(Colour colour, const QPalette& palette);
 
 } // namespace forms

@@ -10,6 +10,8 @@
 #include "workbench/orwindow.h"
 #include "workbench/windows.h"
 
+#include "support.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QTest>
@@ -35,8 +37,7 @@ void TestFonts::initTestCase()
 
 void TestFonts::cleanupTestCase()
 {
-    frmMain().close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(testing::closeAllWindows());
 }
 
 void TestFonts::labelsFit_data()

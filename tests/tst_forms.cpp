@@ -31,7 +31,6 @@ public:
         : Form({.name = "frmFixture",
                 .caption = "Fixture",
                 .kind = FormKind::TopLevel,
-                .border = FormBorder::FixedSingle,
                 .minButton = true,
                 .maxButton = false,
                 .showInTaskbar = true,
@@ -54,8 +53,8 @@ public:
             {"Line2", 1, 1500, 1500, 2250, 1500, 4, Black},
         };
         static const LabelDef labels[] = {
-            {"lblA", 0, 300, 1500, 495, 255, "X1 =", {"MS Sans Serif", 9.75, true, 204}, ButtonText, White},
-            {"lblA", 1, 600, 1500, 255, 255, "0", {"MS Sans Serif", 12, true, 204}, 0x00FF0000, 0x00FFC0C0},
+            {"lblA", 0, 300, 1500, 495, 255, "X1 =", {"MS Sans Serif", 9.75, true}, ButtonText, White},
+            {"lblA", 1, 600, 1500, 255, 255, "0", {"MS Sans Serif", 12, true}, 0x00FF0000, 0x00FFC0C0},
         };
         static const ShapeDef shapes[] = {
             {"Shape1", NoIndex, ShapeKind::Circle, 2100, 300, 135, 135, FillStyle::Solid, Black, ShapeBorder::Solid, WindowText},
@@ -64,7 +63,7 @@ public:
             {"fraA", 300, 2100, 1500, 750, "Рамка", White},
         };
         static const LabelDef inFrame[] = {
-            {"lblB", NoIndex, 240, 360, 255, 255, "1", {"MS Sans Serif", 12, true, 204}, 0x000000FF, White},
+            {"lblB", NoIndex, 240, 360, 255, 255, "1", {"MS Sans Serif", 12, true}, 0x000000FF, White},
         };
         static const CommandButtonDef buttons[] = {
             {"cmdOK", 1800, 2400, 900, 345, "OK", true, true},
@@ -84,7 +83,7 @@ protected:
 
 class Frame1 final : public MDIForm {
 public:
-    Frame1() : MDIForm({"frmFrame", "Frame", 4680, 3195, Normal, ApplicationWorkspace, "app"}) {}
+    Frame1() : MDIForm({"frmFrame", "Frame", 4680, 3195, WindowState::Normal, ApplicationWorkspace, "app"}) {}
 };
 
 class Child final : public Form {
@@ -93,7 +92,6 @@ public:
         : Form({.name = "frmChild",
                 .caption = "Child",
                 .kind = FormKind::MdiChild,
-                .border = FormBorder::FixedSingle,
                 .minButton = true,
                 .maxButton = false,
                 .showInTaskbar = true,
@@ -152,6 +150,8 @@ private slots:
     void fonts();
 
     void controlArrays();
+    void controlErrors_data();
+    void controlErrors();
     void imageList();
     void imageListRefusesWrongSizes();
     void windowIcons_data();
@@ -403,13 +403,54 @@ void TestForms::controlArrays()
     QCOMPARE(lblA(1).objectName(), "lblA(1)");
     QCOMPARE(lblA(0).Caption(), "X1 =");
     QCOMPARE(form.findChild<Label*>("lblA(0)"), &lblA(0));
+}
+
+// A control that the window lacks, or asked for as another kind than it is,
+// raises a run-time error that names it.
+void TestForms::controlErrors_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("kind"); // asked for as
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("missing element") << QByteArray("lblA") << 2 << "Label" << int(RuntimeError::NoSuchControl)
+                                     << "Элемент lblA(2) не существует";
+    QTest::newRow("missing control") << QByteArray("lblNone") << NoIndex << "Label" << int(RuntimeError::NoSuchControl)
+                                     << "Элемент lblNone не существует";
+    QTest::newRow("label as image") << QByteArray("lblA") << 0 << "Image" << int(RuntimeError::WrongKind)
+                                    << "lblA(0) — это Label, а не Image";
+    QTest::newRow("image as label") << QByteArray("imgA") << NoIndex << "Label" << int(RuntimeError::WrongKind)
+                                    << "imgA — это Image, а не Label";
+    QTest::newRow("button as frame") << QByteArray("cmdOK") << NoIndex << "Frame" << int(RuntimeError::WrongKind)
+                                     << "cmdOK — это CommandButton, а не Frame";
+    // A whole array of another kind is refused as it is taken, not when an element is used.
+    QTest::newRow("labels as lines") << QByteArray("lblA") << NoIndex << "Line array" << int(RuntimeError::WrongKind)
+                                     << "— это Label, а не Line";
+}
+
+void TestForms::controlErrors()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, index);
+    QFETCH(QString, kind);
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    const auto& form = instance<Fixture>();
     try {
-        lblA(2);
-        QFAIL("a missing element must raise a run-time error");
+        if (kind == QLatin1String("Label"))
+            form.control<Label>(name.constData(), index);
+        else if (kind == QLatin1String("Image"))
+            form.control<Image>(name.constData(), index);
+        else if (kind == QLatin1String("Frame"))
+            form.control<Frame>(name.constData(), index);
+        else
+            form.array<Line>(name.constData());
+        QFAIL("no run-time error");
     } catch (const RuntimeError& e) {
-        QCOMPARE(e.number(), RuntimeError::NoSuchControl);
+        QCOMPARE(int(e.number()), number);
+        QVERIFY2(e.text().contains(text), qPrintable(e.text()));
     }
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, form.control<Label>("lblNone"));
 }
 
 void TestForms::imageList()
@@ -427,7 +468,8 @@ void TestForms::imageList()
     const QByteArray a = dir.filePath("a.png").toLocal8Bit();
     const QByteArray b = dir.filePath("b.png").toLocal8Bit();
 
-    const ImageList list(QSize(4, 2), 0x00C0C0C0, true, 0x00FFFFFF, {a.constData(), b.constData()});
+    const char* const pictures[] = {a.constData(), b.constData()};
+    const ImageList list(QSize(4, 2), 0x00C0C0C0, true, 0x00FFFFFF, pictures);
     QCOMPARE(list.count(), 2);
     QCOMPARE(list.Overlay(1, 1).toImage().convertToFormat(QImage::Format_RGB32), lower);
     QCOMPARE(list.Overlay(2, 2).toImage().convertToFormat(QImage::Format_RGB32), upper);
@@ -454,8 +496,10 @@ void TestForms::imageListRefusesWrongSizes()
     wrong.fill(Qt::white);
     QVERIFY(wrong.save(dir.filePath("w.png")));
     const QByteArray w = dir.filePath("w.png").toLocal8Bit();
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, {w.constData()}));
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, {":/pictures/none.png"}));
+    const char* const wrongSize[] = {w.constData()};
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, wrongSize));
+    const char* const missing[] = {":/pictures/none.png"};
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, missing));
 }
 
 void TestForms::windowIcons_data()
@@ -545,10 +589,10 @@ void TestForms::mdiChild()
     QCOMPARE(child.size(), QSize(100, 80));
     QVERIFY(!(sub->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-    child.setWindowState(Minimized);
-    QCOMPARE(child.WindowState(), int(Minimized));
-    child.setWindowState(Normal);
-    QCOMPARE(child.WindowState(), int(Normal));
+    child.setState(WindowState::Minimized);
+    QCOMPARE(child.state(), WindowState::Minimized);
+    child.setState(WindowState::Normal);
+    QCOMPARE(child.state(), WindowState::Normal);
     QCOMPARE(sub->pos(), QPoint(0, 0));
     QCOMPARE(child.size(), QSize(100, 80));
 

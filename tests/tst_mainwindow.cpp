@@ -100,7 +100,7 @@ void TestMainWindow::startUp()
     FrmMain& main = frmMain();
     QCOMPARE(main.windowTitle(), QStringLiteral("Кварелин"));
     QVERIFY(main.isMaximized());
-    QCOMPARE(main.WindowState(), int(forms::Maximized));
+    QCOMPARE(main.state(), forms::WindowState::Maximized);
     QCOMPARE(stacking(), (QStringList{"frmAnd", "frmOr", "frmNot"}));
     QCOMPARE(current(), QStringLiteral("frmNot"));
     for (QMdiSubWindow* sub : area()->subWindowList()) {
@@ -108,11 +108,16 @@ void TestMainWindow::startUp()
         QVERIFY(!sub->isMinimized());
     }
     QCOMPARE(area()->background().color(), main.palette().color(QPalette::Dark));
+    // Every child fits the maximised frame: nothing to scroll (once Qt has
+    // laid out the scroll bars, which it does one event later).
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!area()->horizontalScrollBar()->isVisible());
+    QVERIFY(!area()->verticalScrollBar()->isVisible());
 }
 
 void TestMainWindow::restoredSize()
 {
-    frmMain().setWindowState(forms::Normal);
+    frmMain().setState(forms::WindowState::Normal);
     QTRY_VERIFY(!frmMain().isMaximized());
     QTRY_COMPARE(area()->size(), QSize(312, 213));
     // The children reach past the client area, which scrolls to them.
@@ -228,7 +233,7 @@ void TestMainWindow::accessKeys()
 {
     QFETCH(QChar, key);
     QFETCH(QString, window);
-    frmAnd().setWindowState(forms::Minimized);
+    frmAnd().setState(forms::WindowState::Minimized);
     area()->setActiveSubWindow(frmAnd().subWindow());
 
     sendKey(&frmMain(), QChar(0x41A), Qt::AltModifier); // Alt+К
@@ -249,9 +254,9 @@ void TestMainWindow::aboutAccessKey()
 
 void TestMainWindow::restoresMinimised()
 {
-    frmAnd().setWindowState(forms::Minimized);
+    frmAnd().setState(forms::WindowState::Minimized);
     QVERIFY(frmAnd().subWindow()->isMinimized());
-    menu("mnuShowAnd")->trigger();
+    testing::choose("mnuShowAnd");
     QVERIFY(!frmAnd().subWindow()->isMinimized());
     QCOMPARE(current(), QStringLiteral("frmAnd"));
     QCOMPARE(frmAnd().subWindow()->pos(), QPoint(0, 0));
@@ -259,7 +264,7 @@ void TestMainWindow::restoresMinimised()
     // Chosen again, nothing changes.
     FrmAnd* before = &frmAnd();
     const QRect geometry = frmAnd().subWindow()->geometry();
-    menu("mnuShowAnd")->trigger();
+    testing::choose("mnuShowAnd");
     QCOMPARE(&frmAnd(), before);
     QCOMPARE(frmAnd().subWindow()->geometry(), geometry);
     QCOMPARE(current(), QStringLiteral("frmAnd"));
@@ -274,7 +279,7 @@ void TestMainWindow::rebuildsClosed()
     QVERIFY(old.isNull());
     QCOMPARE(stacking(), (QStringList{"frmAnd", "frmNot"}));
 
-    menu("mnuShowOr")->trigger();
+    testing::choose("mnuShowOr");
     QCOMPARE(stacking(), (QStringList{"frmAnd", "frmNot", "frmOr"}));
     QCOMPARE(current(), QStringLiteral("frmOr"));
     QCOMPARE(frmOr().subWindow()->pos(), QPoint(0, 0));
@@ -282,12 +287,12 @@ void TestMainWindow::rebuildsClosed()
 
 void TestMainWindow::oneAboutWindow()
 {
-    menu("mnuAbout")->trigger();
+    testing::choose("mnuAbout");
     about::FrmAbout* first = &about::frmAbout();
     QVERIFY(first->isVisible());
     QVERIFY(first->isWindow());
     QVERIFY(!first->parentWidget());
-    menu("mnuAbout")->trigger();
+    testing::choose("mnuAbout");
     QCOMPARE(&about::frmAbout(), first);
     int abouts = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -299,7 +304,7 @@ void TestMainWindow::oneAboutWindow()
 // regardless; kept off the task bar, it could not be brought back.
 void TestMainWindow::aboutIsNeverLeftMinimised()
 {
-    menu("mnuAbout")->trigger();
+    testing::choose("mnuAbout");
     about::FrmAbout& about = about::frmAbout();
     about.showMinimized();
     QTRY_VERIFY(!about.isMinimized());
@@ -307,7 +312,7 @@ void TestMainWindow::aboutIsNeverLeftMinimised()
 
     // The command restores it at once, before anything else can happen.
     about.showMinimized();
-    menu("mnuAbout")->trigger();
+    testing::choose("mnuAbout");
     QVERIFY(!about.isMinimized());
     QVERIFY(about.isVisible());
     QCOMPARE(&about::frmAbout(), &about);
@@ -323,7 +328,7 @@ void TestMainWindow::aboutOutlivesTheFrame_data()
 void TestMainWindow::aboutOutlivesTheFrame()
 {
     QFETCH(bool, minimised);
-    menu("mnuAbout")->trigger();
+    testing::choose("mnuAbout");
     QPointer<about::FrmAbout> about = &about::frmAbout();
     QPointer<FrmNot> child = &frmNot();
 

@@ -18,13 +18,14 @@
 
 using namespace forms;
 using namespace workbench;
+using testing::click;
 
 namespace {
 
 constexpr Colour Blue = 0x00FF0000;
 constexpr Colour Red = 0x000000FF;
-const QRgb LightBlue = qRgb(0xC0, 0xC0, 0xFF);
-const QRgb LightPink = qRgb(0xFF, 0xC0, 0xFF);
+const QRgb LightBluePixel = qRgb(0xC0, 0xC0, 0xFF);
+const QRgb LightPinkPixel = qRgb(0xFF, 0xC0, 0xFF);
 
 Form& window(const QString& name)
 {
@@ -38,8 +39,8 @@ Form& window(const QString& name)
 // Brings an operation window to the front, as its menu item does.
 Form& front(const QString& name)
 {
-    const QString item = name == QLatin1String("frmAnd") ? "mnuShowAnd" : name == QLatin1String("frmOr") ? "mnuShowOr" : "mnuShowNot";
-    frmMain().findChild<QAction*>(item)->trigger();
+    const char* item = name == QLatin1String("frmAnd") ? "mnuShowAnd" : name == QLatin1String("frmOr") ? "mnuShowOr" : "mnuShowNot";
+    testing::choose(item);
     return window(name);
 }
 
@@ -47,11 +48,6 @@ QImage image(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QI
 QImage resource(const char* name) { return QImage(QStringLiteral(":/pictures/") + QLatin1String(name)).convertToFormat(QImage::Format_RGB32); }
 
 QPoint inFrame(const QWidget& c, QPoint at) { return c.mapTo(&frmMain(), at); }
-
-void click(const QWidget& c, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
-{
-    QTest::mouseClick(frmMain().windowHandle(), button, mods, inFrame(c, c.rect().center()));
-}
 
 // Both labels of a level pair show the level, in its colour.
 void verifyLevel(const Form& w, const char* pair, bool level)
@@ -69,7 +65,7 @@ bool showsSmile(const Form& w)
     const auto& img0 = w.control<Image>("img0");
     const auto& img1 = w.control<Image>("img1");
     const bool notWindow = w.objectName() == QLatin1String("frmNot");
-    return notWindow ? img1.Visible() : !img0.Visible();
+    return notWindow ? !img1.isHidden() : img0.isHidden();
 }
 
 void verifyOutput(const Form& w, bool y)
@@ -79,7 +75,7 @@ void verifyOutput(const Form& w, bool y)
     QCOMPARE(showsSmile(w), y);
     // The figure behind never changes.
     const bool notWindow = w.objectName() == QLatin1String("frmNot");
-    QVERIFY(w.control<Image>(notWindow ? "img0" : "img1").Visible());
+    QVERIFY(!w.control<Image>(notWindow ? "img0" : "img1").isHidden());
 }
 
 void verifyTwoInput(const Form& w, bool x1, bool x2, bool y)
@@ -188,8 +184,8 @@ void TestOperations::designState()
     else
         verifyTwoInput(w, false, false, false);
     verifyTruthTable(w);
-    QVERIFY(w.control<Image>("img0").Visible());
-    QVERIFY(w.control<Image>("img1").Visible());
+    QVERIFY(!w.control<Image>("img0").isHidden());
+    QVERIFY(!w.control<Image>("img1").isHidden());
 }
 
 void TestOperations::windowProperties()
@@ -213,6 +209,7 @@ void TestOperations::switchClicks_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("clicks");
     QTest::addColumn<QString>("outputs");
+    // clang-format off
     QTest::newRow("AND: X1 alone leaves Y at 0") << "frmAnd" << "1" << "0";
     QTest::newRow("AND: all four combinations and back") << "frmAnd" << "1 2 1 2" << "0 1 0 0";
     QTest::newRow("AND: X2 first") << "frmAnd" << "2 1 2 1" << "0 1 0 0";
@@ -221,6 +218,7 @@ void TestOperations::switchClicks_data()
     QTest::newRow("OR: back to 0 only when both are 0") << "frmOr" << "1 2 1 2" << "1 1 1 0";
     QTest::newRow("OR: X2 first") << "frmOr" << "2 1 2 1" << "1 1 1 0";
     QTest::newRow("OR: twice on one switch") << "frmOr" << "2 2 1 1" << "1 0 1 0";
+    // clang-format on
 }
 
 void TestOperations::switchClicks()
@@ -234,7 +232,7 @@ void TestOperations::switchClicks()
     bool x[3] = {false, false, false};
     for (int i = 0; i < steps.size(); ++i) {
         const int input = steps[i].toInt();
-        click(w.control<Image>(input == 1 ? "imgX1" : "imgX2"));
+        click(w, input == 1 ? "imgX1" : "imgX2");
         x[input] = !x[input];
         verifyTwoInput(w, x[1], x[2], ys[i] == QLatin1String("1"));
         if (QTest::currentTestFailed())
@@ -278,8 +276,8 @@ void TestOperations::reopenedInDesignState()
 {
     for (const char* name : {"frmAnd", "frmOr"}) {
         Form* w = &front(name);
-        click(w->control<Image>("imgX1"));
-        click(w->control<Image>("imgX2"));
+        click(*w, "imgX1");
+        click(*w, "imgX2");
         verifyTwoInput(*w, true, true, true);
         w->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -287,7 +285,7 @@ void TestOperations::reopenedInDesignState()
         w = &front(name);
         QCOMPARE(w->subWindow()->pos(), QPoint(0, 0));
         verifyTwoInput(*w, false, false, false);
-        click(w->control<Image>("imgX1")); // the level was cleared: X1 becomes 1
+        click(*w, "imgX1"); // the level was cleared: X1 becomes 1
         verifyTwoInput(*w, true, false, QLatin1String(name) == QLatin1String("frmOr"));
     }
 }
@@ -295,13 +293,13 @@ void TestOperations::reopenedInDesignState()
 void TestOperations::showAndRestoreKeepState()
 {
     Form& w = front("frmAnd");
-    click(w.control<Image>("imgX1"));
-    w.setWindowState(Minimized);
+    click(w, "imgX1");
+    w.setState(WindowState::Minimized);
     front("frmAnd");
     QVERIFY(!w.subWindow()->isMinimized());
     front("frmAnd");
     verifyTwoInput(w, true, false, false);
-    click(w.control<Image>("imgX2")); // the kept level still counts
+    click(w, "imgX2"); // the kept level still counts
     verifyTwoInput(w, true, true, true);
 }
 
@@ -310,10 +308,10 @@ void TestOperations::windowsAreIndependent()
     const QImage notBefore = testing::grab(&frmNot());
     const QImage orBefore = testing::grab(&frmOr());
     Form& a = front("frmAnd");
-    click(a.control<Image>("imgX1"));
+    click(a, "imgX1");
     QCOMPARE(testing::grab(&frmOr()), orBefore);
     Form& o = front("frmOr");
-    click(o.control<Image>("imgX2"));
+    click(o, "imgX2");
     verifyTwoInput(a, true, false, false);
     Form& n = front("frmNot");
     QTest::mousePress(frmMain().windowHandle(), Qt::LeftButton, {}, inFrame(n.control<Image>("imgX"), QPoint(20, 20)));
@@ -505,7 +503,7 @@ void TestOperations::rendered()
         const Frame& frame = w.control<Frame>(frameName);
         const QPoint origin = frame.mapTo(&w, QPoint());
         const int index = QLatin1String(frameName) == QLatin1String("fraAnd") ? 1 : 2;
-        for (const auto& [label, fill] : {std::pair{"Label1", LightBlue}, std::pair{"Label3", LightPink}}) {
+        for (const auto& [label, fill] : {std::pair{"Label1", LightBluePixel}, std::pair{"Label3", LightPinkPixel}}) {
             const QRect r = w.control<Label>(label, index).geometry().translated(origin);
             QCOMPARE(img.pixel(r.bottomRight()), fill);
             QCOMPARE(img.pixel(r.bottomRight() + QPoint(1, 1)), fill);
@@ -514,7 +512,7 @@ void TestOperations::rendered()
         // The grey outer border.
         QCOMPARE(img.pixel(origin + QPoint(px(notWindow ? 480 : 240), px(1000))), qRgb(0x80, 0x80, 0x80));
         // One input column has no thin line through its middle; two have one between them.
-        QCOMPARE(img.pixel(origin + QPoint(px(720), px(1280))), notWindow ? LightBlue : black);
+        QCOMPARE(img.pixel(origin + QPoint(px(720), px(1280))), notWindow ? LightBluePixel : black);
     }
 
     // Level labels in their colours: some pixel of each value is blue or red.

@@ -60,11 +60,13 @@ void TestScaling::picturesAreCrisp_data()
     QTest::addColumn<QWidget*>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("picture");
+    // clang-format off
     QTest::newRow("AND lamp") << static_cast<QWidget*>(&frmAnd()) << "imgY" << "lamp-off.png";
     QTest::newRow("AND switch") << static_cast<QWidget*>(&frmAnd()) << "imgX1" << "switch-open.png";
     QTest::newRow("OR switch") << static_cast<QWidget*>(&frmOr()) << "imgX2" << "switch-open.png";
     QTest::newRow("NOT push-button") << static_cast<QWidget*>(&frmNot()) << "imgX" << "button-up.png";
     QTest::newRow("NOT figure") << static_cast<QWidget*>(&frmNot()) << "img1" << "figure-smiling.png";
+    // clang-format on
 }
 
 void TestScaling::picturesAreCrisp()

@@ -16,6 +16,8 @@
 #include "workbench/mainwindow.h"
 #include "workbench/windows.h"
 
+#include "support.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
@@ -254,6 +256,7 @@ struct Cell {
 };
 
 // Label4 index and value, as the windows define their truth tables.
+// clang-format off
 const std::vector<Cell> TruthTables[Kinds] = {
     {{0, false}, {1, false}, {2, false}, {3, false}, {6, true}, {10, false},
      {7, true}, {4, false}, {11, false}, {5, true}, {8, true}, {9, true}},
@@ -261,6 +264,7 @@ const std::vector<Cell> TruthTables[Kinds] = {
      {7, true}, {4, false}, {11, true}, {5, true}, {8, true}, {9, true}},
     {{0, false}, {6, true}, {7, true}, {10, false}},
 };
+// clang-format on
 
 QString levelText(bool level) { return level ? QStringLiteral("1") : QStringLiteral("0"); }
 
@@ -1167,9 +1171,9 @@ bool Soak::checkOperation(Kind k)
     const Image& back = k == Not ? img0 : img1;
     if (w->children().indexOf(const_cast<Image*>(&front)) < w->children().indexOf(const_cast<Image*>(&back)))
         return fail(name + QStringLiteral(": the figures are stacked the wrong way round"));
-    if (!back.Visible() || front.Visible() == (k == Not ? !y : y))
+    if (back.isHidden() || front.isHidden() != (k == Not ? !y : y))
         return fail(QStringLiteral("%1 shows the wrong figure for Y = %2 (img0 %3, img1 %4)")
-                        .arg(name).arg(int(y)).arg(img0.Visible()).arg(img1.Visible()));
+                        .arg(name).arg(int(y)).arg(!img0.isHidden()).arg(!img1.isHidden()));
 
     if (!m_held && m_op[Not].pressed && k == Not)
         return fail(QStringLiteral("frmNot stays pressed while no mouse button is held"));
@@ -1387,13 +1391,11 @@ void TestSoak::randomUserActions()
         Soak soak(seed, actions);
         failure = soak.run();
     }
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool allClosed = testing::closeAllWindows();
     qInfo("soak: %lld ms", clock.elapsed());
     if (!failure.isEmpty())
         QFAIL(qPrintable(failure));
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(allClosed);
 }
 
 QTEST_MAIN(TestSoak)

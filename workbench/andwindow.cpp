@@ -8,6 +8,8 @@ using namespace forms;
 
 namespace {
 
+// One row per control, in columns: the formatter leaves the tables as written.
+// clang-format off
 const LineDef Wires[] = {
     // name     index      x1    y1    x2    y2  width colour
     {"Line1",  NoIndex,   720, 1200, 1320, 1200, 2, WindowText}, // ends 8 pixels inside imgX1
@@ -36,25 +38,24 @@ const TruthValue TruthTable[] = {
     {7, true},  {4, false}, {11, false},
     {5, true},  {8, true},  {9, true},
 };
+// clang-format on
+
+const OperationDef Definition{
+    .name = "frmAnd",
+    .caption = "Логическое умножение (И, AND, Конъюнкция)",
+    .icon = "and",
+    .restingOutput = false,
+    .lblYWidth = 375,
+    .wires = Wires,
+    .dots = {},
+    .inputPictures = Switches,
+    .inputLabels = Labels,
+    .truthTable = TruthTable,
+};
 
 } // namespace
 
-FrmAnd::FrmAnd()
-    : TwoInputWindow({
-        .name = "frmAnd",
-        .caption = "Логическое умножение (И, AND, Конъюнкция)",
-        .icon = "and",
-        .inputs = 2,
-        .restingOutput = false,
-        .lblYWidth = 375,
-        .wires = Wires,
-        .dots = {},
-        .inputPictures = Switches,
-        .inputLabels = Labels,
-        .truthTable = TruthTable,
-    })
-{
-}
+FrmAnd::FrmAnd() : TwoInputWindow(Definition) {}
 
 bool FrmAnd::Output() const
 {

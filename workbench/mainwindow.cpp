@@ -17,11 +17,13 @@ const MDIFormDef Definition{
     .caption = "Кварелин",
     .clientWidth = 4680,
     .clientHeight = 3195,
-    .startState = Maximized,
+    .startState = WindowState::Maximized,
     .backColour = ApplicationWorkspace,
     .icon = "app",
 };
 
+// One row per control, in columns: the formatter leaves the tables as written.
+// clang-format off
 const MenuDef Menus[] = {
     // name          caption                           drop-down
     {"mnuWindow",   "&Кварелин",                       nullptr},
@@ -30,6 +32,7 @@ const MenuDef Menus[] = {
     {"mnuShowNot",  "Логическое отрицание (&Не)",      "mnuWindow"},
     {"mnuAbout",    "&О программе...",                 nullptr},
 };
+// clang-format on
 
 } // namespace
 
@@ -45,29 +48,29 @@ FrmMain::FrmMain() : MDIForm(Definition)
 void FrmMain::MDIForm_Load()
 {
     frmAnd().Show();
-    frmAnd().setWindowState(Normal);
+    frmAnd().setState(WindowState::Normal);
     frmOr().Show();
-    frmOr().setWindowState(Normal);
+    frmOr().setState(WindowState::Normal);
     frmNot().Show();
-    frmNot().setWindowState(Normal);
+    frmNot().setState(WindowState::Normal);
 }
 
 void FrmMain::mnuShowAnd_Click()
 {
     frmAnd().Show();
-    frmAnd().setWindowState(Normal);
+    frmAnd().setState(WindowState::Normal);
 }
 
 void FrmMain::mnuShowOr_Click()
 {
     frmOr().Show();
-    frmOr().setWindowState(Normal);
+    frmOr().setState(WindowState::Normal);
 }
 
 void FrmMain::mnuShowNot_Click()
 {
     frmNot().Show();
-    frmNot().setWindowState(Normal);
+    frmNot().setState(WindowState::Normal);
 }
 
 void FrmMain::mnuAbout_Click()

@@ -8,6 +8,8 @@ using namespace forms;
 
 namespace {
 
+// One row per control, in columns: the formatter leaves the tables as written.
+// clang-format off
 const LineDef Wires[] = {
     // name     index      x1    y1    x2    y2  width colour
     {"Line1",  NoIndex,   720, 1200, 1440, 1200, 2, WindowText}, // to the left junction
@@ -49,25 +51,24 @@ const TruthValue TruthTable[] = {
     {7, true},  {4, false}, {11, true},
     {5, true},  {8, true},  {9, true},
 };
+// clang-format on
+
+const OperationDef Definition{
+    .name = "frmOr",
+    .caption = "Логическое сложение (ИЛИ, OR, Дизъюнкция)",
+    .icon = "or",
+    .restingOutput = false,
+    .lblYWidth = 375,
+    .wires = Wires,
+    .dots = Dots,
+    .inputPictures = Switches,
+    .inputLabels = Labels,
+    .truthTable = TruthTable,
+};
 
 } // namespace
 
-FrmOr::FrmOr()
-    : TwoInputWindow({
-        .name = "frmOr",
-        .caption = "Логическое сложение (ИЛИ, OR, Дизъюнкция)",
-        .icon = "or",
-        .inputs = 2,
-        .restingOutput = false,
-        .lblYWidth = 375,
-        .wires = Wires,
-        .dots = Dots,
-        .inputPictures = Switches,
-        .inputLabels = Labels,
-        .truthTable = TruthTable,
-    })
-{
-}
+FrmOr::FrmOr() : TwoInputWindow(Definition) {}
 
 bool FrmOr::Output() const
 {

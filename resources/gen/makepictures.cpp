@@ -51,15 +51,15 @@ constexpr QRgb IconMidGrey = 0xff7f7f7f;
 // so no lamp, switch or push-button picture may use it.
 constexpr QRgb ListMask = 0xffc0c0c0;
 
-QString g_outDir;
-bool g_failed = false;
+QString s_outDir;
+bool s_failed = false;
 
 void save(const QImage &img, const QString &name)
 {
-    const QString path = QDir(g_outDir).filePath(name);
+    const QString path = QDir(s_outDir).filePath(name);
     if (!img.save(path, "PNG")) {
         QTextStream(stderr) << "makepictures: cannot write " << path << '\n';
-        g_failed = true;
+        s_failed = true;
     }
 }
 
@@ -118,7 +118,7 @@ void paintArt(QImage &img, int x0, int y0, std::initializer_list<const char *> r
     for (const char *row : rows) {
         if (std::strlen(row) != width || x0 + int(width) > img.width()) {
             QTextStream(stderr) << "makepictures: ragged picture row " << (y - y0) << '\n';
-            g_failed = true;
+            s_failed = true;
         }
         for (int i = 0; row[i] != '\0'; ++i) {
             for (const Ink &ink : legend) {
@@ -430,6 +430,7 @@ QImage handInput()
 {
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
+    // clang-format off
     paintArt(img, 0, 0,
              {
                  "................................",
@@ -472,6 +473,7 @@ QImage handInput()
               {'w', 0xfffff4e0},
               {'B', 0xff2050e0},
               {'b', 0xff102880}});
+    // clang-format on
     return img;
 }
 
@@ -481,6 +483,7 @@ QImage handLink()
 {
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
+    // clang-format off
     paintArt(img, 0, 0,
              {
                  "................................",
@@ -522,6 +525,7 @@ QImage handLink()
               {'W', White},
               {'B', 0xff0000ff},
               {'N', 0xff000080}});
+    // clang-format on
     return img;
 }
 
@@ -607,6 +611,7 @@ QImage iconNot(int n)
     if (n == 32) {
         fillBox(img, 6, 5, 24, 5, IconMidGrey);
         fillBox(img, 6, 6, 24, 6, IconInk);
+        // clang-format off
         paintArt(img, 6, 9,
                  {
                      "#######.....#######",
@@ -629,9 +634,11 @@ QImage iconNot(int n)
                      "#######.....#######",
                  },
                  {{'#', IconInk}});
+        // clang-format on
     } else {
         fillBox(img, 3, 2, 11, 2, IconInk);
         fillBox(img, 3, 3, 11, 3, IconLightGrey);
+        // clang-format off
         paintArt(img, 3, 5,
                  {
                      "###...###",
@@ -645,6 +652,7 @@ QImage iconNot(int n)
                      "###...###",
                  },
                  {{'#', IconInk}});
+        // clang-format on
     }
     return img;
 }
@@ -655,6 +663,7 @@ QImage iconApp(int n)
 {
     QImage img = iconCanvas(n);
     if (n == 32) {
+        // clang-format off
         paintArt(img, 5, 4,
                  {
                      "..####................",
@@ -682,7 +691,9 @@ QImage iconApp(int n)
                      "..............########",
                  },
                  {{'#', IconInk}});
+        // clang-format on
     } else {
+        // clang-format off
         paintArt(img, 2, 2,
                  {
                      ".##.........",
@@ -699,19 +710,20 @@ QImage iconApp(int n)
                      ".........###",
                  },
                  {{'#', IconInk}});
+        // clang-format on
     }
     return img;
 }
 
 // ------------------------------------------------------------------ about
 
-QString g_fontFamily;
+QString s_fontFamily;
 
 // Text as filled outlines, centred on cx with its baseline at y.
 void centredText(QPainter &p, const QString &text, qreal cx, qreal baseline, int pixelSize,
                  qreal spacing, const QColor &colour)
 {
-    QFont font(g_fontFamily);
+    QFont font(s_fontFamily);
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Bold);
     font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
@@ -837,7 +849,7 @@ bool loadFont()
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty())
         return false;
-    g_fontFamily = families.first();
+    s_fontFamily = families.first();
     return true;
 }
 
@@ -856,7 +868,7 @@ void saveListPicture(const QImage &img, const QString &name)
 {
     if (hasMaskColour(img)) {
         QTextStream(stderr) << "makepictures: " << name << " uses the image-list mask colour\n";
-        g_failed = true;
+        s_failed = true;
     }
     save(img, name);
 }
@@ -875,9 +887,9 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "usage: makepictures <output folder>\n";
         return 2;
     }
-    g_outDir = args.at(1);
-    if (!QDir().mkpath(g_outDir)) {
-        QTextStream(stderr) << "makepictures: cannot create " << g_outDir << '\n';
+    s_outDir = args.at(1);
+    if (!QDir().mkpath(s_outDir)) {
+        QTextStream(stderr) << "makepictures: cannot create " << s_outDir << '\n';
         return 1;
     }
     if (!loadFont()) {
@@ -907,5 +919,5 @@ int main(int argc, char *argv[])
     }
 
     save(aboutBackground(), QStringLiteral("about-background.png"));
-    return g_failed ? 1 : 0;
+    return s_failed ? 1 : 0;
 }
