@@ -13,7 +13,6 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -412,28 +411,27 @@ void TestForms::controlArrays()
 
 void TestForms::imageList()
 {
-    QTemporaryDir dir;
-    const QRgb mask = qRgb(0xC0, 0xC0, 0xC0);
-    QImage lower(4, 2, QImage::Format_RGB32);
-    lower.fill(qRgb(10, 20, 30));
-    QImage upper(4, 2, QImage::Format_RGB32);
-    upper.fill(mask);
-    upper.setPixel(1, 1, qRgb(200, 0, 0));
-    lower.setPixel(3, 0, mask);
-    QVERIFY(lower.save(dir.filePath("a.png")));
-    QVERIFY(upper.save(dir.filePath("b.png")));
-    const QByteArray a = dir.filePath("a.png").toLocal8Bit();
-    const QByteArray b = dir.filePath("b.png").toLocal8Bit();
-
-    const ImageList list(QSize(4, 2), 0x00C0C0C0, true, 0x00FFFFFF, {a.constData(), b.constData()});
+    // The lists take pictures built into the program. White as the mask
+    // colour lets the closed switch's lever show through the open switch.
+    const QImage open = QImage(":/pictures/switch-open.png").convertToFormat(QImage::Format_RGB32);
+    const QImage closed = QImage(":/pictures/switch-closed.png").convertToFormat(QImage::Format_RGB32);
+    const ImageList list(QSize(49, 41), White, true, 0x0000FF00,
+                         {":/pictures/switch-closed.png", ":/pictures/switch-open.png"});
     QCOMPARE(list.count(), 2);
-    QCOMPARE(list.Overlay(1, 1).toImage().convertToFormat(QImage::Format_RGB32), lower);
-    QCOMPARE(list.Overlay(2, 2).toImage().convertToFormat(QImage::Format_RGB32), upper);
+    QCOMPARE(list.Overlay(1, 1).toImage().convertToFormat(QImage::Format_RGB32), closed);
+    QCOMPARE(list.Overlay(2, 2).toImage().convertToFormat(QImage::Format_RGB32), open);
 
+    const QRgb white = qRgb(255, 255, 255);
+    QPoint throughMask; // white in the open switch, ink in the closed one
+    for (int y = 0; y < 41 && throughMask.isNull(); ++y)
+        for (int x = 0; x < 49 && throughMask.isNull(); ++x)
+            if (open.pixel(x, y) == white && closed.pixel(x, y) != white)
+                throughMask = QPoint(x, y);
+    QVERIFY(!throughMask.isNull());
     const QImage both = list.Overlay(1, 2).toImage();
-    QCOMPARE(both.pixel(1, 1), qRgb(200, 0, 0));    // the upper picture's own pixel
-    QCOMPARE(both.pixel(0, 0), qRgb(10, 20, 30));   // masked above: the lower one shows
-    QCOMPARE(both.pixel(3, 0), qRgb(255, 255, 255)); // masked in both: the back colour
+    QCOMPARE(both.pixel(0, 23), open.pixel(0, 23));             // the upper picture's own pixel: the lead
+    QCOMPARE(both.pixel(throughMask), closed.pixel(throughMask)); // masked above: the lower one shows
+    QCOMPARE(both.pixel(0, 0), qRgb(0, 255, 0));                  // masked in both: the back colour
 
     for (qint16 bad : {qint16(0), qint16(3), qint16(-1)}) {
         try {
@@ -447,12 +445,7 @@ void TestForms::imageList()
 
 void TestForms::imageListRefusesWrongSizes()
 {
-    QTemporaryDir dir;
-    QImage wrong(5, 2, QImage::Format_RGB32);
-    wrong.fill(Qt::white);
-    QVERIFY(wrong.save(dir.filePath("w.png")));
-    const QByteArray w = dir.filePath("w.png").toLocal8Bit();
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, {w.constData()}));
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(49, 41), 0x00C0C0C0, true, White, {":/pictures/lamp-off.png"}));
     QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, {":/pictures/none.png"}));
 }
 
