@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace forms {
@@ -67,11 +68,6 @@ Control::Control(QWidget* container, const char* name, int index)
 void Control::setMouseIcon(const Picture& icon, QPoint hotSpot)
 {
     setCursor(QCursor(icon, hotSpot.x(), hotSpot.y()));
-}
-
-void Control::passMouseThrough()
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void Control::mousePressEvent(QMouseEvent* event)
@@ -193,60 +189,105 @@ void Image::paintEvent(QPaintEvent*)
     p.drawPixmap(inset, inset, m_picture);
 }
 
-// ---- Line ------------------------------------------------------------------
+// ---- GraphicalControl ------------------------------------------------------
 
-Line::Line(QWidget* container, const LineDef& def)
-    : Control(container, def.name, def.index)
-    , m_line(px(def.x1), px(def.y1), px(def.x2), px(def.y2))
-    , m_width(def.width)
-    , m_colour(def.colour)
+GraphicalControl::GraphicalControl(QWidget* container, const char* name, int index)
+    : QObject(container), m_name(controlName(name, index))
 {
-    const int lead = m_width / 2;
-    const int left = std::min(m_line.x1(), m_line.x2()) - lead;
-    const int top = std::min(m_line.y1(), m_line.y2()) - lead;
-    const int right = std::max(m_line.x1(), m_line.x2()) - lead + m_width - 1;
-    const int bottom = std::max(m_line.y1(), m_line.y2()) - lead + m_width - 1;
-    setGeometry(QRect(QPoint(left, top), QPoint(right, bottom)));
-    passMouseThrough();
+    setObjectName(m_name);
 }
 
-void Line::paintEvent(QPaintEvent*)
+void GraphicalControl::setVisible(bool visible)
 {
-    QPainter p(this);
-    QPen pen(toQColor(m_colour, palette()), m_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    p.setPen(pen);
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    static_cast<QWidget*>(parent())->update(m_geometry);
+}
+
+void GraphicalControl::changed()
+{
+    const QRect before = m_geometry;
+    m_geometry = covered();
+    if (!m_visible)
+        return;
+    auto* container = static_cast<QWidget*>(parent());
+    container->update(before);
+    container->update(m_geometry);
+}
+
+void GraphicalControl::paintAll(const QWidget* container, QPainter& p, const QRegion& exposed)
+{
+    for (QObject* child : container->children()) {
+        const auto* control = qobject_cast<const GraphicalControl*>(child);
+        if (!control || !control->m_visible || !exposed.intersects(control->m_geometry))
+            continue;
+        // Nothing of a control is drawn outside the rectangle it repaints.
+        p.setClipRect(control->m_geometry);
+        control->paint(p, container->palette());
+    }
+    p.setClipping(false);
+}
+
+// ---- Line ------------------------------------------------------------------
+
+Line::Line(QWidget* container, const LineDef& def) : GraphicalControl(container, def.name, def.index), m_def(def)
+{
+    place();
+}
+
+QRect Line::covered() const
+{
+    const QLine line(px(m_def.x1), px(m_def.y1), px(m_def.x2), px(m_def.y2));
+    const int lead = m_def.width / 2;
+    const int left = std::min(line.x1(), line.x2()) - lead;
+    const int top = std::min(line.y1(), line.y2()) - lead;
+    const int right = std::max(line.x1(), line.x2()) - lead + m_def.width - 1;
+    const int bottom = std::max(line.y1(), line.y2()) - lead + m_def.width - 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void Line::paint(QPainter& p, const QPalette& palette) const
+{
+    p.setPen(QPen(toQColor(m_def.colour, palette), m_def.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     // A pen of odd width is centred on the middle of its pixel row or column.
-    const QPointF shift = QPointF(pos()) * -1.0 + (m_width % 2 ? QPointF(0.5, 0.5) : QPointF());
-    p.drawLine(QPointF(m_line.p1()) + shift, QPointF(m_line.p2()) + shift);
+    const QPointF shift = m_def.width % 2 ? QPointF(0.5, 0.5) : QPointF();
+    p.drawLine(QPointF(px(m_def.x1), px(m_def.y1)) + shift, QPointF(px(m_def.x2), px(m_def.y2)) + shift);
 }
 
 // ---- Shape -----------------------------------------------------------------
 
-Shape::Shape(QWidget* container, const ShapeDef& def) : Control(container, def.name, def.index), m_def(def)
+Shape::Shape(QWidget* container, const ShapeDef& def) : GraphicalControl(container, def.name, def.index), m_def(def)
 {
-    setGeometry(px(def.left, def.top, def.width, def.height));
-    passMouseThrough();
+    place();
 }
 
-void Shape::paintEvent(QPaintEvent*)
+QRect Shape::covered() const
 {
-    QPainter p(this);
+    return px(m_def.left, m_def.top, m_def.width, m_def.height);
+}
+
+void Shape::paint(QPainter& p, const QPalette& palette) const
+{
     if (m_def.border == ShapeBorder::Solid)
-        p.setPen(toQColor(m_def.borderColour, palette()));
+        p.setPen(toQColor(m_def.borderColour, palette));
     else
         p.setPen(Qt::NoPen);
     if (m_def.fill == FillStyle::Solid)
-        p.setBrush(toQColor(m_def.fillColour, palette()));
+        p.setBrush(toQColor(m_def.fillColour, palette));
+    else
+        p.setBrush(Qt::NoBrush);
 
     // With a pen the outline lies on the outermost pixels; without one the
     // fill covers them.
+    const QRect rect = geometry();
     const int inner = m_def.border == ShapeBorder::Solid ? 1 : 0;
     if (m_def.kind == ShapeKind::Circle) {
-        const int d = std::min(width(), height());
-        const QRect box((width() - d) / 2, (height() - d) / 2, d - inner, d - inner);
+        const int d = std::min(rect.width(), rect.height());
+        const QRect box(rect.left() + (rect.width() - d) / 2, rect.top() + (rect.height() - d) / 2, d - inner, d - inner);
         p.drawEllipse(box);
     } else {
-        p.drawRect(rect().adjusted(0, 0, -inner, -inner));
+        p.drawRect(rect.adjusted(0, 0, -inner, -inner));
     }
 }
 
@@ -260,7 +301,7 @@ Frame::Frame(QWidget* container, const FrameDef& def)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Frame::paintEvent(QPaintEvent*)
+void Frame::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.fillRect(rect(), toQColor(m_back, palette()));
@@ -279,6 +320,7 @@ void Frame::paintEvent(QPaintEvent*)
     p.fillRect(caption, toQColor(m_back, palette()));
     p.setPen(toQColor(ButtonText, palette()));
     p.drawText(caption, Qt::AlignCenter, m_caption);
+    GraphicalControl::paintAll(this, p, event->region());
 }
 
 // ---- CommandButton ---------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -43,10 +44,11 @@ public:
                 .picture = nullptr})
     {
         static const ImageDef images[] = {
-            {"imgA", NoIndex, 300, 300, 735, 615, nullptr, Border::None},
+            {"imgA", NoIndex, 300, 300, 735, 615, ":/pictures/switch-open.png", Border::None},
         };
         static const LineDef lines[] = {
-            // over the image's left part: mouse input must still reach the image
+            // through the image's left part, after it: it still lies beneath it,
+            // and mouse input still reaches the image
             {"Line1", NoIndex, 150, 600, 600, 600, 2, 0x000000FF},
             {"Line2", 0, 1500, 2250, 1500, 1500, 3, Black},
             {"Line2", 1, 1500, 1500, 2250, 1500, 4, Black},
@@ -64,6 +66,10 @@ public:
         static const LabelDef inFrame[] = {
             {"lblB", NoIndex, 240, 360, 255, 255, "1", {"MS Sans Serif", 12, true, 204}, 0x000000FF, White},
         };
+        // A fill and a green line across it and lblB, the label made first.
+        static const ShapeDef fillInFrame{"Shape2", NoIndex, ShapeKind::Rectangle, 120, 240, 900, 450,
+                                          FillStyle::Solid, 0x00FFC0C0, ShapeBorder::Transparent, WindowText};
+        static const LineDef lineInFrame{"Line3", NoIndex, 120, 480, 1020, 480, 1, 0x0000FF00};
         static const CommandButtonDef buttons[] = {
             {"cmdOK", 1800, 2400, 900, 345, "OK", true, true},
         };
@@ -73,6 +79,8 @@ public:
         add(shapes);
         add(frames);
         add(inFrame, &control<Frame>("fraA"));
+        add(fillInFrame, &control<Frame>("fraA"));
+        add(lineInFrame, &control<Frame>("fraA"));
         add(buttons);
     }
 
@@ -126,6 +134,17 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// What the widget it watches is asked to paint.
+struct PaintRegions : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
 
 } // namespace
 
@@ -147,6 +166,9 @@ private slots:
     void commandButtonKeys();
 
     void drawing();
+    void graphicalControls();
+    void graphicalControlRepaints_data();
+    void graphicalControlRepaints();
     void fonts();
 
     void controlArrays();
@@ -374,8 +396,86 @@ void TestForms::drawing()
     QCOMPARE(inFrame.parentWidget()->objectName(), "fraA");
     QCOMPARE(inFrame.mapTo(&form, QPoint()), px(300 + 240, 2100 + 360));
 
-    // Later rows lie in front: the red line crosses the image.
-    QCOMPARE(img.pixel(form.control<Line>("Line1").geometry().center()), qRgb(255, 0, 0));
+    // Lines and shapes lie beneath the widgets of their container, whatever
+    // the order of the rows: the image covers the red line where they cross.
+    const QRect line = form.control<Line>("Line1").geometry();
+    const QImage picture = QImage(":/pictures/switch-open.png").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(img.pixel(line.left(), line.top()), qRgb(255, 0, 0));
+    QCOMPARE(img.pixel(line.right(), line.top()), picture.pixel(line.right() - 20, line.top() - 20));
+    // Among themselves they lie in the rows' order: the line over the fill;
+    // lblB covers both.
+    const QPoint frame = inFrame.parentWidget()->pos();
+    QCOMPARE(img.pixel(frame + QPoint(10, 32)), qRgb(0, 255, 0));
+    QCOMPARE(img.pixel(frame + QPoint(10, 31)), qRgb(0xC0, 0xC0, 0xFF));
+    QCOMPARE(img.pixel(frame + QPoint(31, 32)), qRgb(255, 255, 255));
+    QCOMPARE(img.pixel(frame + QPoint(40, 32)), qRgb(0, 255, 0));
+}
+
+// Lines and shapes are no widgets, yet found by name and index as children
+// of their container, and drawn by it.
+void TestForms::graphicalControls()
+{
+    auto& form = instance<Fixture>();
+    for (const char* name : {"Line1", "Line2(0)", "Line2(1)", "Shape1"}) {
+        const auto* control = form.findChild<GraphicalControl*>(QString::fromLatin1(name));
+        QVERIFY2(control && control->parent() == &form, name);
+        QVERIFY(!control->isWidgetType());
+    }
+    QCOMPARE(form.findChild<Shape*>("Shape2")->parent(), &form.control<Frame>("fraA"));
+    QCOMPARE(form.array<Line>("Line2").size(), 2);
+    QCOMPARE(form.control<Line>("Line2", 1).BorderWidth(), 4);
+    QCOMPARE(form.control<Line>("Line2", 1).geometry(), QRect(98, 98, 54, 4));
+    QCOMPARE(form.control<Shape>("Shape1").geometry(), QRect(140, 20, 9, 9));
+}
+
+void TestForms::graphicalControlRepaints_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QRect>("after");
+    QTest::addColumn<QRgb>("seen"); // at the middle of `after` once repainted
+    const QRgb white = qRgb(255, 255, 255);
+    QTest::newRow("line colour") << "Line2(1)" << "colour" << QRect(98, 98, 54, 4) << qRgb(255, 0, 0);
+    QTest::newRow("line width") << "Line2(1)" << "width" << QRect(97, 97, 56, 6) << qRgb(0, 0, 0);
+    QTest::newRow("line end") << "Line2(1)" << "end" << QRect(98, 98, 84, 4) << qRgb(0, 0, 0);
+    QTest::newRow("line hidden") << "Line2(1)" << "hide" << QRect(98, 98, 54, 4) << white;
+    QTest::newRow("shape colour") << "Shape1" << "colour" << QRect(140, 20, 9, 9) << qRgb(255, 0, 0);
+    QTest::newRow("shape moved") << "Shape1" << "move" << QRect(160, 20, 9, 9) << qRgb(0, 0, 0);
+    QTest::newRow("shape hidden") << "Shape1" << "hide" << QRect(140, 20, 9, 9) << white;
+}
+
+// A change of look repaints what the control covered and what it covers now.
+void TestForms::graphicalControlRepaints()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, change);
+    QFETCH(QRect, after);
+    QFETCH(QRgb, seen);
+    auto& form = instance<Fixture>();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* control = form.findChild<GraphicalControl*>(name);
+    const QRect before = control->geometry();
+    QCoreApplication::processEvents();
+
+    PaintRegions painted;
+    form.installEventFilter(&painted);
+    auto* line = qobject_cast<Line*>(control);
+    auto* shape = qobject_cast<Shape*>(control);
+    if (change == QLatin1String("colour"))
+        line ? line->setBorderColor(0x000000FF) : shape->setFillColor(0x000000FF);
+    else if (change == QLatin1String("width"))
+        line->setBorderWidth(6);
+    else if (change == QLatin1String("end"))
+        line->setX2(2700);
+    else if (change == QLatin1String("move"))
+        shape->setLeft(2400);
+    else
+        control->setVisible(false);
+    QCOMPARE(control->geometry(), after);
+    QTRY_VERIFY(!painted.region.isEmpty());
+    QCOMPARE(painted.region, QRegion(before) + QRegion(after));
+    QCOMPARE(testing::grab(&form).pixel(after.center()), seen);
 }
 
 void TestForms::fonts()
