@@ -9,7 +9,7 @@ namespace forms {
 QString controlName(const char* name, int index)
 {
     const QString base = QString::fromLatin1(name);
-    return index == NoIndex ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
+    return index == NoIndex ? base : base + u'(' + QString::number(index) + u')';
 }
 
 namespace {
@@ -220,13 +220,9 @@ void GraphicalControl::paintAll(const QWidget* container, QPainter& p, const QRe
 {
     for (QObject* child : container->children()) {
         const auto* control = qobject_cast<const GraphicalControl*>(child);
-        if (!control || !control->m_visible || !exposed.intersects(control->m_geometry))
-            continue;
-        // Nothing of a control is drawn outside the rectangle it repaints.
-        p.setClipRect(control->m_geometry);
-        control->paint(p, container->palette());
+        if (control && control->m_visible && exposed.intersects(control->m_geometry))
+            control->paint(p, container->palette());
     }
-    p.setClipping(false);
 }
 
 // ---- Line ------------------------------------------------------------------
@@ -249,10 +245,20 @@ QRect Line::covered() const
 
 void Line::paint(QPainter& p, const QPalette& palette) const
 {
-    p.setPen(QPen(toQColor(m_def.colour, palette), m_def.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const QColor colour = toQColor(m_def.colour, palette);
+    // A level or upright line covers exactly its rectangle.
+    if (px(m_def.x1) == px(m_def.x2) || px(m_def.y1) == px(m_def.y2)) {
+        p.fillRect(geometry(), colour);
+        return;
+    }
+    // Nothing of a slanting one is drawn outside the rectangle it repaints.
+    p.save();
+    p.setClipRect(geometry());
+    p.setPen(QPen(colour, m_def.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     // A pen of odd width is centred on the middle of its pixel row or column.
     const QPointF shift = m_def.width % 2 ? QPointF(0.5, 0.5) : QPointF();
     p.drawLine(QPointF(px(m_def.x1), px(m_def.y1)) + shift, QPointF(px(m_def.x2), px(m_def.y2)) + shift);
+    p.restore();
 }
 
 // ---- Shape -----------------------------------------------------------------
@@ -269,6 +275,11 @@ QRect Shape::covered() const
 
 void Shape::paint(QPainter& p, const QPalette& palette) const
 {
+    if (m_def.kind == ShapeKind::Rectangle && m_def.border == ShapeBorder::Transparent) {
+        if (m_def.fill == FillStyle::Solid)
+            p.fillRect(geometry(), toQColor(m_def.fillColour, palette));
+        return;
+    }
     if (m_def.border == ShapeBorder::Solid)
         p.setPen(toQColor(m_def.borderColour, palette));
     else
