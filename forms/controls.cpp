@@ -275,30 +275,70 @@ QRect Shape::covered() const
 
 void Shape::paint(QPainter& p, const QPalette& palette) const
 {
-    if (m_def.kind == ShapeKind::Rectangle && m_def.border == ShapeBorder::Transparent) {
+    if (m_def.kind == ShapeKind::Circle) {
+        paintCircle(p, palette);
+        return;
+    }
+    if (m_def.border == ShapeBorder::Transparent) {
         if (m_def.fill == FillStyle::Solid)
             p.fillRect(geometry(), toQColor(m_def.fillColour, palette));
         return;
     }
-    if (m_def.border == ShapeBorder::Solid)
-        p.setPen(toQColor(m_def.borderColour, palette));
-    else
-        p.setPen(Qt::NoPen);
+    // The outline on the outermost pixels, the fill inside it.
+    p.setPen(toQColor(m_def.borderColour, palette));
     if (m_def.fill == FillStyle::Solid)
         p.setBrush(toQColor(m_def.fillColour, palette));
     else
         p.setBrush(Qt::NoBrush);
+    p.drawRect(geometry().adjusted(0, 0, -1, -1));
+}
 
-    // With a pen the outline lies on the outermost pixels; without one the
-    // fill covers them.
+namespace {
+
+// How many pixels row y of a disc d pixels across leaves out at either end:
+// the disc is the pixels whose centres lie within the circle, that is
+// (2x + 1 - d)^2 + (2y + 1 - d)^2 <= d^2. Rows outside the disc are empty.
+int discInset(int d, int y)
+{
+    if (y < 0 || y >= d)
+        return d;
+    const int dy = 2 * y + 1 - d;
+    int inset = 0;
+    while ((2 * inset + 1 - d) * (2 * inset + 1 - d) + dy * dy > d * d)
+        ++inset;
+    return inset;
+}
+
+} // namespace
+
+void Shape::paintCircle(QPainter& p, const QPalette& palette) const
+{
+    // Qt's aliased ellipse would make a small circle a diamond; this one is
+    // the disc, its outline the pixels of it that have a neighbour outside.
     const QRect rect = geometry();
-    const int inner = m_def.border == ShapeBorder::Solid ? 1 : 0;
-    if (m_def.kind == ShapeKind::Circle) {
-        const int d = std::min(rect.width(), rect.height());
-        const QRect box(rect.left() + (rect.width() - d) / 2, rect.top() + (rect.height() - d) / 2, d - inner, d - inner);
-        p.drawEllipse(box);
-    } else {
-        p.drawRect(rect.adjusted(0, 0, -inner, -inner));
+    const int d = std::min(rect.width(), rect.height());
+    const QPoint corner = rect.topLeft() + QPoint((rect.width() - d) / 2, (rect.height() - d) / 2);
+    const bool outlined = m_def.border == ShapeBorder::Solid;
+    const bool filled = m_def.fill == FillStyle::Solid;
+    const QColor border = toQColor(m_def.borderColour, palette);
+    const QColor fill = toQColor(m_def.fillColour, palette);
+    const int left = corner.x();
+    for (int y = 0; y < d; ++y) {
+        const int top = corner.y() + y;
+        const int inset = discInset(d, y);
+        // Of an outlined row, the inside starts where neither the pixel's
+        // left neighbour nor those above and below it lie outside the disc.
+        const int inside = outlined ? std::max({inset + 1, discInset(d, y - 1), discInset(d, y + 1)}) : inset;
+        if (inside > d - 1 - inside) { // all of the row is outline
+            p.fillRect(left + inset, top, d - 2 * inset, 1, border);
+            continue;
+        }
+        if (filled)
+            p.fillRect(left + inside, top, d - 2 * inside, 1, fill);
+        if (outlined) {
+            p.fillRect(left + inset, top, inside - inset, 1, border);
+            p.fillRect(left + d - inside, top, inside - inset, 1, border);
+        }
     }
 }
 

@@ -227,7 +227,7 @@ struct ShapeDef {
 };
 
 // A shape with the default one-pixel border. A circle is the largest that
-// fits the control, centred in it.
+// fits the control, centred in it: the pixels whose centres lie within it.
 class Shape : public GraphicalControl {
     Q_OBJECT
 public:
@@ -250,6 +250,7 @@ public:
 private:
     QRect covered() const override;
     void paint(QPainter& p, const QPalette& palette) const override;
+    void paintCircle(QPainter& p, const QPalette& palette) const;
 
     ShapeDef m_def;
 };

@@ -88,6 +88,30 @@ protected:
     void Form_Load() override { ++loads; }
 };
 
+// A white window holding one shape.
+class Canvas final : public Form {
+public:
+    explicit Canvas(const ShapeDef& shape)
+        : Form({.name = "frmCanvas",
+                .caption = "Canvas",
+                .kind = FormKind::TopLevel,
+                .border = FormBorder::FixedSingle,
+                .minButton = true,
+                .maxButton = false,
+                .showInTaskbar = true,
+                .clientWidth = 600,
+                .clientHeight = 600,
+                .anchor = Anchor::ClientCorner,
+                .left = 0,
+                .top = 0,
+                .backColour = White,
+                .icon = "app",
+                .picture = nullptr})
+    {
+        add(shape);
+    }
+};
+
 class Frame1 final : public MDIForm {
 public:
     Frame1() : MDIForm({"frmFrame", "Frame", 4680, 3195, Normal, ApplicationWorkspace, "app"}) {}
@@ -169,6 +193,9 @@ private slots:
     void graphicalControls();
     void graphicalControlRepaints_data();
     void graphicalControlRepaints();
+    void circlesAreDiscs_data();
+    void circlesAreDiscs();
+    void circleOutline();
     void fonts();
 
     void controlArrays();
@@ -476,6 +503,73 @@ void TestForms::graphicalControlRepaints()
     QTRY_VERIFY(!painted.region.isEmpty());
     QCOMPARE(painted.region, QRegion(before) + QRegion(after));
     QCOMPARE(testing::grab(&form).pixel(after.center()), seen);
+}
+
+void TestForms::circlesAreDiscs_data()
+{
+    QTest::addColumn<int>("diameter");
+    QTest::addColumn<int>("boxWidth");
+    QTest::addColumn<QList<int>>("rows"); // how many pixels each row has, top to bottom
+    QTest::newRow("1") << 1 << 1 << QList<int>{1};
+    QTest::newRow("2") << 2 << 2 << QList<int>{2, 2};
+    QTest::newRow("3") << 3 << 3 << QList<int>{3, 3, 3};
+    QTest::newRow("4") << 4 << 4 << QList<int>{2, 4, 4, 2};
+    QTest::newRow("5") << 5 << 5 << QList<int>{3, 5, 5, 5, 3};
+    QTest::newRow("7") << 7 << 7 << QList<int>{3, 5, 7, 7, 7, 5, 3};
+    QTest::newRow("9: the junction dots") << 9 << 9 << QList<int>{5, 7, 9, 9, 9, 9, 9, 7, 5};
+    QTest::newRow("9 in a wider box") << 9 << 12 << QList<int>{5, 7, 9, 9, 9, 9, 9, 7, 5};
+    QTest::newRow("12") << 12 << 12 << QList<int>{4, 8, 10, 10, 12, 12, 12, 12, 10, 10, 8, 4};
+}
+
+// A circle is the disc of the pixels whose centres lie within it, centred
+// in its box; Qt's aliased ellipse would draw a small one as a diamond.
+void TestForms::circlesAreDiscs()
+{
+    QFETCH(int, diameter);
+    QFETCH(int, boxWidth);
+    QFETCH(QList<int>, rows);
+    Canvas canvas({"Shape1", NoIndex, ShapeKind::Circle, 150, 150, boxWidth * 15, diameter * 15, FillStyle::Solid, Black,
+                   ShapeBorder::Solid, WindowText});
+    const QImage img = testing::grab(&canvas);
+    const QRgb black = qRgb(0, 0, 0);
+    for (int y = 0; y < img.height(); ++y) {
+        const int row = y - 10;
+        const int count = row >= 0 && row < diameter ? rows[row] : 0;
+        const int first = 10 + (boxWidth - diameter) / 2 + (diameter - count) / 2;
+        for (int x = 0; x < img.width(); ++x) {
+            const bool inDisc = x >= first && x < first + count;
+            QVERIFY2((img.pixel(x, y) == black) == inDisc, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+// The outline is one pixel: the pixels of the disc with a neighbour outside it.
+void TestForms::circleOutline()
+{
+    Canvas canvas({"Shape1", NoIndex, ShapeKind::Circle, 0, 0, 135, 135, FillStyle::Solid, 0x000000FF,
+                   ShapeBorder::Solid, 0x00FF0000});
+    const QImage img = testing::grab(&canvas);
+    const QStringList expected{
+        "..BBBBB..",
+        ".BRRRRRB.",
+        "BRRRRRRRB",
+        "BRRRRRRRB",
+        "BRRRRRRRB",
+        "BRRRRRRRB",
+        "BRRRRRRRB",
+        ".BRRRRRB.",
+        "..BBBBB..",
+    };
+    QStringList drawn;
+    for (int y = 0; y < 9; ++y) {
+        QString row;
+        for (int x = 0; x < 9; ++x) {
+            const QRgb c = img.pixel(x, y);
+            row += c == qRgb(0, 0, 255) ? u'B' : c == qRgb(255, 0, 0) ? u'R' : c == qRgb(255, 255, 255) ? u'.' : u'?';
+        }
+        drawn << row;
+    }
+    QCOMPARE(drawn, expected);
 }
 
 void TestForms::fonts()
