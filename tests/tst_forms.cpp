@@ -21,27 +21,33 @@ using namespace forms;
 
 namespace {
 
+// A white top-level window, `size` twips square, its client area's corner
+// at `place` twips from the screen's both ways.
+FormDef testWindow(const char* name, int size, int place)
+{
+    return {.name = name,
+            .caption = "Fixture",
+            .kind = FormKind::TopLevel,
+            .border = FormBorder::FixedSingle,
+            .minButton = true,
+            .maxButton = false,
+            .showInTaskbar = true,
+            .clientWidth = size,
+            .clientHeight = size,
+            .anchor = Anchor::ClientCorner,
+            .left = place,
+            .top = place,
+            .backColour = White,
+            .icon = "app",
+            .picture = nullptr};
+}
+
 // A small window built from rows the way the program's windows are.
 class Fixture final : public Form {
 public:
     static inline int loads = 0;
 
-    Fixture()
-        : Form({.name = "frmFixture",
-                .caption = "Fixture",
-                .kind = FormKind::TopLevel,
-                .border = FormBorder::FixedSingle,
-                .minButton = true,
-                .maxButton = false,
-                .showInTaskbar = true,
-                .clientWidth = 3000,
-                .clientHeight = 3000,
-                .anchor = Anchor::ClientCorner,
-                .left = 1500,
-                .top = 1500,
-                .backColour = White,
-                .icon = "app",
-                .picture = nullptr})
+    Fixture() : Form(testWindow("frmFixture", 3000, 1500))
     {
         static const ImageDef images[] = {
             {"imgA", NoIndex, 300, 300, 735, 615, ":/pictures/switch-open.png", Border::None},
@@ -91,25 +97,7 @@ protected:
 // A white window holding one shape.
 class Canvas final : public Form {
 public:
-    explicit Canvas(const ShapeDef& shape)
-        : Form({.name = "frmCanvas",
-                .caption = "Canvas",
-                .kind = FormKind::TopLevel,
-                .border = FormBorder::FixedSingle,
-                .minButton = true,
-                .maxButton = false,
-                .showInTaskbar = true,
-                .clientWidth = 600,
-                .clientHeight = 600,
-                .anchor = Anchor::ClientCorner,
-                .left = 0,
-                .top = 0,
-                .backColour = White,
-                .icon = "app",
-                .picture = nullptr})
-    {
-        add(shape);
-    }
+    explicit Canvas(const ShapeDef& shape) : Form(testWindow("frmCanvas", 600, 0)) { add(shape); }
 };
 
 class Frame1 final : public MDIForm {
