@@ -191,10 +191,9 @@ void Image::paintEvent(QPaintEvent*)
 
 // ---- GraphicalControl ------------------------------------------------------
 
-GraphicalControl::GraphicalControl(QWidget* container, const char* name, int index)
-    : QObject(container), m_name(controlName(name, index))
+GraphicalControl::GraphicalControl(QWidget* container, const char* name, int index) : QObject(container)
 {
-    setObjectName(m_name);
+    setObjectName(controlName(name, index));
 }
 
 void GraphicalControl::setVisible(bool visible)

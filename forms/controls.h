@@ -136,8 +136,6 @@ private:
 class GraphicalControl : public QObject {
     Q_OBJECT
 public:
-    const QString& Name() const { return m_name; }
-
     bool Visible() const { return m_visible; }
     void setVisible(bool visible);
 
@@ -169,7 +167,6 @@ private:
     virtual void paint(QPainter& p, const QPalette& palette) const = 0;
     void changed();
 
-    QString m_name;
     QRect m_geometry;
     bool m_visible = true;
 };
