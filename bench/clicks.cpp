@@ -26,7 +26,8 @@ using namespace workbench;
 
 namespace {
 
-// Records what is painted between two points of time.
+// Records what is painted between two points of time: widgets, and the
+// lines and shapes that a widget's paint event draws.
 class PaintLog : public QObject {
 public:
     std::set<QString> painted;
@@ -50,8 +51,12 @@ protected:
         if (event->type() == QEvent::Paint) {
             painted.insert(watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
                                                            : watched->objectName());
-            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+            const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+            for (const QRect& r : region)
                 area += qint64(r.width()) * r.height();
+            for (QObject* child : watched->children())
+                if (auto* g = qobject_cast<forms::GraphicalControl*>(child); g && g->Visible() && region.intersects(g->geometry()))
+                    painted.insert(g->objectName());
         }
         return false;
     }

@@ -1,39 +1,53 @@
 #!/usr/bin/env bash
-# Start-up benchmark: times the program's real start-up (bench_startup)
-# against a bare Qt program that does the least a comparable one must
-# (bench_baseline), both ending at their first paint, and checks that the
-# real one takes at most 1.25 times the baseline's wall time and peak memory.
+# Start-up benchmark: the program's real start-up (bench_startup) against a
+# bare Qt program that does the least a comparable one must (bench_baseline),
+# both ending at their first paint.
 #
-#   bench/startup.sh [build folder]      (default ./build)
+#   bench/startup.sh [build folder] [pairs]      (defaults ./build and 50)
+#
+# The two programs take turns run by run, and which of them goes first
+# alternates from pair to pair, so that a change in the machine's load falls
+# on both alike. Each run is measured by bench_measure: wall time, CPU time
+# (user + system) and peak resident memory; every figure below is the median
+# of the pairs' ratios, real over baseline. Then both run a few times, again
+# in turns, under valgrind's callgrind, whose instruction count does not
+# depend on the load at all. Targets: wall and CPU time at most 1.15 times
+# the baseline's, instructions at most 1.22 times, peak memory at most 1.07.
 #
 # Headless on Qt's offscreen platform unless QT_QPA_PLATFORM is set (e.g.
-# QT_QPA_PLATFORM=xcb under an X display). Wall time comes from hyperfine
-# where it is installed (its JSON goes to <build>/bench-startup.json), peak
-# resident memory from GNU time. Exit status: 0 targets hold, 1 a target
-# fails, 2 the benchmark could not run.
+# QT_QPA_PLATFORM=xcb under an X display). Exit status: 0 targets hold,
+# 1 a target fails, 2 the benchmark could not run.
 set -euo pipefail
 
 build=${1:-./build}
+pairs=${2:-50}
 startup=$build/bench/bench_startup
 baseline=$build/bench/bench_baseline
-limit=1.25
-time_runs=20
-memory_runs=11 # odd, so that the median is one run's figure
+measure=$build/bench/bench_measure
+callgrind_runs=3
+time_limit=1.15
+instruction_limit=1.22
+memory_limit=1.07
 
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
-for exe in "$startup" "$baseline"; do
+for exe in "$startup" "$baseline" "$measure"; do
     if [[ ! -x $exe ]]; then
         echo "startup.sh: $exe is missing: build $build first" >&2
         exit 2
     fi
 done
-if [[ ! -x /usr/bin/time ]]; then
-    echo "startup.sh: /usr/bin/time (GNU time) is missing: apt-get install time" >&2
+if ! command -v valgrind >/dev/null; then
+    echo "startup.sh: valgrind is missing (apt-get install valgrind)" >&2
+    exit 2
+fi
+if ! [[ $pairs =~ ^[0-9]+$ ]] || ((pairs < 1)); then
+    echo "startup.sh: the number of pairs must be a positive whole number, not '$pairs'" >&2
     exit 2
 fi
 
-# One run of each first: a broken one would make every figure meaningless.
+# One run of each first: a broken one would make every figure meaningless,
+# and the files it reads are then in the page cache for every timed run.
 for exe in "$startup" "$baseline"; do
     if ! output=$(timeout 60 "$exe" 2>&1); then
         echo "startup.sh: $exe did not start and end cleanly:" >&2
@@ -49,52 +63,61 @@ median() { # numbers on standard input
     sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# Median wall times in milliseconds: startup_ms, baseline_ms.
-if command -v hyperfine >/dev/null; then
-    csv=$tmp/times.csv
-    hyperfine --warmup 3 --runs "$time_runs" --shell=none --style basic \
-        --export-json "$build/bench-startup.json" --export-csv "$csv" \
-        --command-name bench_startup "$startup" \
-        --command-name bench_baseline "$baseline" ||
-        { echo "startup.sh: hyperfine failed" >&2; exit 2; }
-    # The CSV has a header, then command,mean,stddev,median,... in seconds.
-    startup_ms=$(awk -F, '$1 == "bench_startup" { print $4 * 1000 }' "$csv")
-    baseline_ms=$(awk -F, '$1 == "bench_baseline" { print $4 * 1000 }' "$csv")
-else
-    echo "startup.sh: hyperfine is missing (apt-get install hyperfine): timing with date instead" >&2
-    wall_ms() { # executable: the median of $time_runs runs after 3 warm-up runs
-        local i t0 t1
-        for i in 1 2 3; do "$1" >/dev/null 2>&1; done
-        for ((i = 0; i < time_runs; i++)); do
-            t0=$(date +%s%N)
-            "$1" >/dev/null 2>&1 || exit 2
-            t1=$(date +%s%N)
-            echo $(((t1 - t0) / 1000))
-        done | median | awk '{ print $1 / 1000 }'
-    }
-    startup_ms=$(wall_ms "$startup")
-    baseline_ms=$(wall_ms "$baseline")
-fi
+run_measured() { # executable, log
+    if ! "$measure" "$2" "$1" >/dev/null 2>&1; then
+        echo "startup.sh: $1 failed while it was measured" >&2
+        exit 2
+    fi
+}
 
-# Median peak resident set sizes in KiB, the two programs taking turns.
-rss_log=$tmp/rss.log
-for ((i = 0; i < memory_runs; i++)); do
-    for exe in "$startup" "$baseline"; do
-        /usr/bin/time -f "$(basename "$exe") %M" -a -o "$rss_log" "$exe" >/dev/null 2>&1 ||
-            { echo "startup.sh: $exe failed while its memory was measured" >&2; exit 2; }
-    done
+for ((i = 0; i < pairs; i++)); do
+    if ((i % 2)); then
+        run_measured "$baseline" "$tmp/baseline.log"
+        run_measured "$startup" "$tmp/startup.log"
+    else
+        run_measured "$startup" "$tmp/startup.log"
+        run_measured "$baseline" "$tmp/baseline.log"
+    fi
 done
-startup_kib=$(awk '$1 == "bench_startup" { print $2 }' "$rss_log" | median)
-baseline_kib=$(awk '$1 == "bench_baseline" { print $2 }' "$rss_log" | median)
 
-awk -v sm="$startup_ms" -v bm="$baseline_ms" -v sk="$startup_kib" -v bk="$baseline_kib" \
-    -v limit="$limit" -v platform="$QT_QPA_PLATFORM" -v tr="$time_runs" -v mr="$memory_runs" '
-function verdict(ratio) { return ratio <= limit ? "holds" : "FAILS" }
+# Instructions under callgrind, the two programs taking turns likewise.
+instructions() { # executable: prints the run's instruction count
+    local out
+    if ! out=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1); then
+        echo "startup.sh: $1 failed under callgrind:" >&2
+        echo "$out" >&2
+        exit 2
+    fi
+    awk '/Collected :/ { print $NF }' <<<"$out"
+}
+for ((i = 0; i < callgrind_runs; i++)); do
+    instructions "$startup" >>"$tmp/startup.ir"
+    instructions "$baseline" >>"$tmp/baseline.ir"
+done
+startup_ir=$(median <"$tmp/startup.ir")
+baseline_ir=$(median <"$tmp/baseline.ir")
+
+# Per pair: the real run's figures, then the baseline's (wall, user, sys, KiB);
+# over_pairs gives the median of an expression over all pairs.
+paste -d ' ' "$tmp/startup.log" "$tmp/baseline.log" >"$tmp/pairs"
+over_pairs() { awk "{ print $1 }" "$tmp/pairs" | median; }
+wall_ratio=$(over_pairs '$1 / $5')
+cpu_ratio=$(over_pairs '($2 + $3) / ($6 + $7)')
+memory_ratio=$(over_pairs '$4 / $8')
+
+awk -v pairs="$pairs" -v platform="$QT_QPA_PLATFORM" -v runs="$callgrind_runs" \
+    -v sw="$(over_pairs '$1 * 1000')" -v bw="$(over_pairs '$5 * 1000')" -v wr="$wall_ratio" \
+    -v sc="$(over_pairs '($2 + $3) * 1000')" -v bc="$(over_pairs '($6 + $7) * 1000')" -v cr="$cpu_ratio" \
+    -v sm="$(over_pairs '$4 / 1024')" -v bm="$(over_pairs '$8 / 1024')" -v mr="$memory_ratio" \
+    -v si="$startup_ir" -v bi="$baseline_ir" \
+    -v tl="$time_limit" -v il="$instruction_limit" -v ml="$memory_limit" '
+function verdict(ratio, limit) { if (ratio <= limit) return "holds"; failed = 1; return "FAILS" }
 BEGIN {
-    tratio = sm / bm
-    mratio = sk / bk
-    printf "\nStart-up to first paint (QT_QPA_PLATFORM=%s; medians of %d runs for time, %d for memory)\n", platform, tr, mr
-    printf "  wall time:   real %.1f ms, baseline %.1f ms, ratio %.2f (target <= %.2f: %s)\n", sm, bm, tratio, limit, verdict(tratio)
-    printf "  peak RSS:    real %.1f MiB, baseline %.1f MiB, ratio %.2f (target <= %.2f: %s)\n", sk / 1024, bk / 1024, mratio, limit, verdict(mratio)
-    exit !(tratio <= limit && mratio <= limit)
+    ir = si / bi
+    printf "\nStart-up to first paint (QT_QPA_PLATFORM=%s): medians of %d alternating pairs, real against baseline\n", platform, pairs
+    printf "  wall time:    real %.1f ms, baseline %.1f ms; ratio %.3f (target <= %.2f: %s)\n", sw, bw, wr, tl, verdict(wr, tl)
+    printf "  CPU time:     real %.1f ms, baseline %.1f ms; ratio %.3f (target <= %.2f: %s)\n", sc, bc, cr, tl, verdict(cr, tl)
+    printf "  peak memory:  real %.1f MiB, baseline %.1f MiB; ratio %.3f (target <= %.2f: %s)\n", sm, bm, mr, ml, verdict(mr, ml)
+    printf "  instructions: real %.1f million, baseline %.1f million (callgrind, median of %d runs each); ratio %.3f (target <= %.2f: %s)\n", si / 1e6, bi / 1e6, runs, ir, il, verdict(ir, il)
+    exit failed
 }'

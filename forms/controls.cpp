@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace forms {
@@ -8,7 +9,7 @@ namespace forms {
 QString controlName(const char* name, int index)
 {
     const QString base = QString::fromLatin1(name);
-    return index == NoIndex ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
+    return index == NoIndex ? base : base + u'(' + QString::number(index) + u')';
 }
 
 namespace {
@@ -66,11 +67,6 @@ Control::Control(QWidget* container, const char* name, int index) : QWidget(cont
 void Control::setMouseIcon(const Picture& icon, QPoint hotSpot)
 {
     setCursor(QCursor(icon, hotSpot.x(), hotSpot.y()));
-}
-
-void Control::passMouseThrough()
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void Control::mousePressEvent(QMouseEvent* event)
@@ -192,60 +188,155 @@ void Image::paintEvent(QPaintEvent*)
     p.drawPixmap(inset, inset, m_picture);
 }
 
-// ---- Line ------------------------------------------------------------------
+// ---- GraphicalControl ------------------------------------------------------
 
-Line::Line(QWidget* container, const LineDef& def)
-    : Control(container, def.name, def.index)
-    , m_line(px(def.x1), px(def.y1), px(def.x2), px(def.y2))
-    , m_width(def.width)
-    , m_colour(def.colour)
+GraphicalControl::GraphicalControl(QWidget* container, const char* name, int index) : QObject(container)
 {
-    const int lead = m_width / 2;
-    const int left = std::min(m_line.x1(), m_line.x2()) - lead;
-    const int top = std::min(m_line.y1(), m_line.y2()) - lead;
-    const int right = std::max(m_line.x1(), m_line.x2()) - lead + m_width - 1;
-    const int bottom = std::max(m_line.y1(), m_line.y2()) - lead + m_width - 1;
-    setGeometry(QRect(QPoint(left, top), QPoint(right, bottom)));
-    passMouseThrough();
+    setObjectName(controlName(name, index));
 }
 
-void Line::paintEvent(QPaintEvent*)
+void GraphicalControl::setVisible(bool visible)
 {
-    QPainter p(this);
-    QPen pen(toQColor(m_colour, palette()), m_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    p.setPen(pen);
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    static_cast<QWidget*>(parent())->update(m_geometry);
+}
+
+void GraphicalControl::changed()
+{
+    const QRect before = m_geometry;
+    m_geometry = covered();
+    if (!m_visible)
+        return;
+    auto* container = static_cast<QWidget*>(parent());
+    container->update(before);
+    container->update(m_geometry);
+}
+
+void GraphicalControl::paintAll(const QWidget* container, QPainter& p, const QRegion& exposed)
+{
+    for (QObject* child : container->children()) {
+        const auto* control = qobject_cast<const GraphicalControl*>(child);
+        if (control && control->m_visible && exposed.intersects(control->m_geometry))
+            control->paint(p, container->palette());
+    }
+}
+
+// ---- Line ------------------------------------------------------------------
+
+Line::Line(QWidget* container, const LineDef& def) : GraphicalControl(container, def.name, def.index), m_def(def)
+{
+    place();
+}
+
+QRect Line::covered() const
+{
+    const QLine line(px(m_def.x1), px(m_def.y1), px(m_def.x2), px(m_def.y2));
+    const int lead = m_def.width / 2;
+    const int left = std::min(line.x1(), line.x2()) - lead;
+    const int top = std::min(line.y1(), line.y2()) - lead;
+    const int right = std::max(line.x1(), line.x2()) - lead + m_def.width - 1;
+    const int bottom = std::max(line.y1(), line.y2()) - lead + m_def.width - 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void Line::paint(QPainter& p, const QPalette& palette) const
+{
+    const QColor colour = toQColor(m_def.colour, palette);
+    // A level or upright line covers exactly its rectangle.
+    if (px(m_def.x1) == px(m_def.x2) || px(m_def.y1) == px(m_def.y2)) {
+        p.fillRect(geometry(), colour);
+        return;
+    }
+    // Nothing of a slanting one is drawn outside the rectangle it repaints.
+    p.save();
+    p.setClipRect(geometry());
+    p.setPen(QPen(colour, m_def.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     // A pen of odd width is centred on the middle of its pixel row or column.
-    const QPointF shift = QPointF(pos()) * -1.0 + (m_width % 2 ? QPointF(0.5, 0.5) : QPointF());
-    p.drawLine(QPointF(m_line.p1()) + shift, QPointF(m_line.p2()) + shift);
+    const QPointF shift = m_def.width % 2 ? QPointF(0.5, 0.5) : QPointF();
+    p.drawLine(QPointF(px(m_def.x1), px(m_def.y1)) + shift, QPointF(px(m_def.x2), px(m_def.y2)) + shift);
+    p.restore();
 }
 
 // ---- Shape -----------------------------------------------------------------
 
-Shape::Shape(QWidget* container, const ShapeDef& def) : Control(container, def.name, def.index), m_def(def)
+Shape::Shape(QWidget* container, const ShapeDef& def) : GraphicalControl(container, def.name, def.index), m_def(def)
 {
-    setGeometry(px(def.left, def.top, def.width, def.height));
-    passMouseThrough();
+    place();
 }
 
-void Shape::paintEvent(QPaintEvent*)
+QRect Shape::covered() const
 {
-    QPainter p(this);
-    if (m_def.border == ShapeBorder::Solid)
-        p.setPen(toQColor(m_def.borderColour, palette()));
-    else
-        p.setPen(Qt::NoPen);
-    if (m_def.fill == FillStyle::Solid)
-        p.setBrush(toQColor(m_def.fillColour, palette()));
+    return px(m_def.left, m_def.top, m_def.width, m_def.height);
+}
 
-    // With a pen the outline lies on the outermost pixels; without one the
-    // fill covers them.
-    const int inner = m_def.border == ShapeBorder::Solid ? 1 : 0;
+void Shape::paint(QPainter& p, const QPalette& palette) const
+{
     if (m_def.kind == ShapeKind::Circle) {
-        const int d = std::min(width(), height());
-        const QRect box((width() - d) / 2, (height() - d) / 2, d - inner, d - inner);
-        p.drawEllipse(box);
-    } else {
-        p.drawRect(rect().adjusted(0, 0, -inner, -inner));
+        paintCircle(p, palette);
+        return;
+    }
+    if (m_def.border == ShapeBorder::Transparent) {
+        if (m_def.fill == FillStyle::Solid)
+            p.fillRect(geometry(), toQColor(m_def.fillColour, palette));
+        return;
+    }
+    // The outline on the outermost pixels, the fill inside it.
+    p.setPen(toQColor(m_def.borderColour, palette));
+    if (m_def.fill == FillStyle::Solid)
+        p.setBrush(toQColor(m_def.fillColour, palette));
+    else
+        p.setBrush(Qt::NoBrush);
+    p.drawRect(geometry().adjusted(0, 0, -1, -1));
+}
+
+namespace {
+
+// How many pixels row y of a disc d pixels across leaves out at either end:
+// the disc is the pixels whose centres lie within the circle, that is
+// (2x + 1 - d)^2 + (2y + 1 - d)^2 <= d^2. Rows outside the disc are empty.
+int discInset(int d, int y)
+{
+    if (y < 0 || y >= d)
+        return d;
+    const int dy = 2 * y + 1 - d;
+    int inset = 0;
+    while ((2 * inset + 1 - d) * (2 * inset + 1 - d) + dy * dy > d * d)
+        ++inset;
+    return inset;
+}
+
+} // namespace
+
+void Shape::paintCircle(QPainter& p, const QPalette& palette) const
+{
+    // Qt's aliased ellipse would make a small circle a diamond; this one is
+    // the disc, its outline the pixels of it that have a neighbour outside.
+    const QRect rect = geometry();
+    const int d = std::min(rect.width(), rect.height());
+    const QPoint corner = rect.topLeft() + QPoint((rect.width() - d) / 2, (rect.height() - d) / 2);
+    const bool outlined = m_def.border == ShapeBorder::Solid;
+    const bool filled = m_def.fill == FillStyle::Solid;
+    const QColor border = toQColor(m_def.borderColour, palette);
+    const QColor fill = toQColor(m_def.fillColour, palette);
+    const int left = corner.x();
+    for (int y = 0; y < d; ++y) {
+        const int top = corner.y() + y;
+        const int inset = discInset(d, y);
+        // Of an outlined row, the inside starts where neither the pixel's
+        // left neighbour nor those above and below it lie outside the disc.
+        const int inside = outlined ? std::max({inset + 1, discInset(d, y - 1), discInset(d, y + 1)}) : inset;
+        if (inside > d - 1 - inside) { // all of the row is outline
+            p.fillRect(left + inset, top, d - 2 * inset, 1, border);
+            continue;
+        }
+        if (filled)
+            p.fillRect(left + inside, top, d - 2 * inside, 1, fill);
+        if (outlined) {
+            p.fillRect(left + inset, top, inside - inset, 1, border);
+            p.fillRect(left + d - inside, top, inside - inset, 1, border);
+        }
     }
 }
 
@@ -259,7 +350,7 @@ Frame::Frame(QWidget* container, const FrameDef& def)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Frame::paintEvent(QPaintEvent*)
+void Frame::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.fillRect(rect(), toQColor(m_back, palette()));
@@ -278,6 +369,7 @@ void Frame::paintEvent(QPaintEvent*)
     p.fillRect(caption, toQColor(m_back, palette()));
     p.setPen(toQColor(ButtonText, palette()));
     p.drawText(caption, Qt::AlignCenter, m_caption);
+    GraphicalControl::paintAll(this, p, event->region());
 }
 
 // ---- CommandButton ---------------------------------------------------------

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <map>
 
+class QPainter;
+
 namespace forms {
 
 // The name a control is known by: "imgX1", or "lblX1(1)" for element 1 of
@@ -53,9 +55,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-    // Lines and shapes take no mouse input: it goes to what lies beneath.
-    void passMouseThrough();
 
 private:
     Qt::MouseButtons m_down;  // buttons that went down over this control
@@ -124,6 +123,51 @@ private:
     Border m_border;
 };
 
+// A control that its container draws on its own surface, as the platform
+// draws its graphical controls (lines and shapes): having no window, it lies
+// beneath every widget of the container, takes no mouse input (a press
+// goes to whatever lies under the pointer) and has neither pointer nor
+// focus. Graphical controls lie in front of one another in the order they
+// were made. A change of look repaints the rectangle the control covered
+// and the one it covers, and nothing else.
+class GraphicalControl : public QObject {
+    Q_OBJECT
+public:
+    bool Visible() const { return m_visible; }
+    void setVisible(bool visible);
+
+    // The pixels it covers, in its container's coordinates.
+    const QRect& geometry() const { return m_geometry; }
+
+    // What a container's paintEvent calls once its own surface is drawn:
+    // draws its visible graphical controls that meet `exposed`, back to front.
+    static void paintAll(const QWidget* container, QPainter& p, const QRegion& exposed);
+
+protected:
+    GraphicalControl(QWidget* container, const char* name, int index);
+
+    // Call from the constructor, once the look is set.
+    void place() { m_geometry = covered(); }
+    // A property of the look becomes `value`.
+    template <typename T>
+    void set(T& property, T value)
+    {
+        if (property == value)
+            return;
+        property = value;
+        changed();
+    }
+
+private:
+    virtual QRect covered() const = 0;
+    // Draws within covered(), in the container's coordinates.
+    virtual void paint(QPainter& p, const QPalette& palette) const = 0;
+    void changed();
+
+    QRect m_geometry;
+    bool m_visible = true;
+};
+
 struct LineDef {
     const char* name;
     int index;
@@ -135,18 +179,30 @@ struct LineDef {
 // A solid line. A line `width` pixels wide at pixel coordinate c covers
 // c - width/2 up to c - width/2 + width - 1 across, and reaches as far past
 // each end, so lines that meet at a corner join without a notch.
-class Line : public Control {
+class Line : public GraphicalControl {
     Q_OBJECT
 public:
     Line(QWidget* container, const LineDef& def);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // The ends, in twips from the container's corner.
+    int X1() const { return m_def.x1; }
+    int Y1() const { return m_def.y1; }
+    int X2() const { return m_def.x2; }
+    int Y2() const { return m_def.y2; }
+    void setX1(int twips) { set(m_def.x1, twips); }
+    void setY1(int twips) { set(m_def.y1, twips); }
+    void setX2(int twips) { set(m_def.x2, twips); }
+    void setY2(int twips) { set(m_def.y2, twips); }
+    Colour BorderColor() const { return m_def.colour; }
+    void setBorderColor(Colour colour) { set(m_def.colour, colour); }
+    int BorderWidth() const { return m_def.width; } // pixels
+    void setBorderWidth(int width) { set(m_def.width, width); }
 
 private:
-    QLine m_line;
-    int m_width;
-    Colour m_colour;
+    QRect covered() const override;
+    void paint(QPainter& p, const QPalette& palette) const override;
+
+    LineDef m_def;
 };
 
 enum class ShapeKind { Rectangle = 0, Circle = 3 };
@@ -165,16 +221,31 @@ struct ShapeDef {
 };
 
 // A shape with the default one-pixel border. A circle is the largest that
-// fits the control, centred in it.
-class Shape : public Control {
+// fits the control, centred in it: the pixels whose centres lie within it.
+class Shape : public GraphicalControl {
     Q_OBJECT
 public:
     Shape(QWidget* container, const ShapeDef& def);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Place and size in twips, from the container's corner.
+    int Left() const { return m_def.left; }
+    int Top() const { return m_def.top; }
+    int Width() const { return m_def.width; }
+    int Height() const { return m_def.height; }
+    void setLeft(int twips) { set(m_def.left, twips); }
+    void setTop(int twips) { set(m_def.top, twips); }
+    void setWidth(int twips) { set(m_def.width, twips); }
+    void setHeight(int twips) { set(m_def.height, twips); }
+    Colour FillColor() const { return m_def.fillColour; }
+    void setFillColor(Colour colour) { set(m_def.fillColour, colour); }
+    Colour BorderColor() const { return m_def.borderColour; }
+    void setBorderColor(Colour colour) { set(m_def.borderColour, colour); }
 
 private:
+    QRect covered() const override;
+    void paint(QPainter& p, const QPalette& palette) const override;
+    void paintCircle(QPainter& p, const QPalette& palette) const;
+
     ShapeDef m_def;
 };
 

@@ -42,7 +42,11 @@ QFont makeFont(const QString& name, const Font& font)
     f.setPixelSize(pointsToPixels(font.points));
     f.setBold(font.bold);
     f.setStyleHint(QFont::SansSerif);
-    f.setStretch(stretchFor(f));
+    // Measured as it will be used: a font whose stretch is left unset is
+    // another font to Qt, set up from the font file a second time.
+    f.setStretch(QFont::Unstretched);
+    if (const int stretch = stretchFor(f); stretch != QFont::Unstretched)
+        f.setStretch(stretch);
     return f;
 }
 

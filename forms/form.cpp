@@ -237,6 +237,7 @@ void Form::paintEvent(QPaintEvent* event)
     p.fillRect(event->rect(), toQColor(m_def.backColour, palette()));
     if (!m_picture.isNull())
         p.drawPixmap(0, 0, m_picture);
+    GraphicalControl::paintAll(this, p, event->region());
 }
 
 // ---- MDIForm ---------------------------------------------------------------

@@ -2,7 +2,8 @@
 
 #include "runtime.h"
 
-#include <QHash>
+#include "resources/pictures.h"
+
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -11,17 +12,10 @@ namespace forms {
 
 Picture loadPicture(const QString& resource)
 {
-    // Each picture is decoded once: the three operation windows show the
-    // same ones, and reopening a window should not decode them again.
-    static QHash<QString, QImage> decoded;
-    auto it = decoded.constFind(resource);
-    if (it == decoded.constEnd()) {
-        QImage image(resource);
-        if (image.isNull())
-            throw RuntimeError(RuntimeError::BadPicture, QStringLiteral("Нет рисунка %1").arg(resource));
-        it = decoded.insert(resource, std::move(image));
-    }
-    return QPixmap::fromImage(*it);
+    const QImage image = resources::picture(resource);
+    if (image.isNull())
+        throw RuntimeError(RuntimeError::BadPicture, QStringLiteral("Нет рисунка %1").arg(resource));
+    return QPixmap::fromImage(image);
 }
 
 namespace {

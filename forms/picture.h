@@ -9,10 +9,11 @@ namespace forms {
 // A picture as controls show it. Copies share their pixels.
 using Picture = QPixmap;
 
-// Loads a picture that is built into the program. Each file is decoded once
-// a run; every window gets its own copy (implicitly shared), which goes when
-// the window does, and nothing of it is put in Qt's pixmap cache. A missing
-// picture is a run-time error.
+// Loads a picture that is built into the program, by its resource name.
+// Nothing is decoded: the picture is made around the pixels the program
+// holds (an icon's 256 colours are widened to the screen's format), and
+// nothing of it is put in Qt's pixmap cache. A missing picture is a
+// run-time error.
 Picture loadPicture(const QString& resource);
 
 // A window icon from its 16 and 32 pixel images, ":/pictures/<name>-16.png"

@@ -211,12 +211,13 @@ void TestAbout::window()
         if (child->objectName() != QLatin1String("cmdOK"))
             QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
 
-    // Back to front.
+    // Back to front; the line is no widget, but drawn by the window itself.
     QStringList order;
     for (QObject* child : about.children())
-        if (child->isWidgetType())
+        if (child->isWidgetType() || qobject_cast<Line*>(child))
             order << child->objectName();
     QCOMPARE(order, (QStringList{"lblDisclaimer", "Line1(1)", "Label1", "lblWebSite", "cmdOK"}));
+    QVERIFY(!about.control<Line>("Line1", 1).isWidgetType());
 }
 
 void TestAbout::layout_data()

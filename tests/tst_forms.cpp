@@ -12,9 +12,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -22,32 +22,39 @@ using namespace forms;
 
 namespace {
 
+// A white top-level window, `size` twips square, its client area's corner
+// at `place` twips from the screen's both ways.
+FormDef testWindow(const char* name, int size, int place)
+{
+    return {.name = name,
+            .caption = "Fixture",
+            .kind = FormKind::TopLevel,
+            .minButton = true,
+            .maxButton = false,
+            .showInTaskbar = true,
+            .clientWidth = size,
+            .clientHeight = size,
+            .anchor = Anchor::ClientCorner,
+            .left = place,
+            .top = place,
+            .backColour = White,
+            .icon = "app",
+            .picture = nullptr};
+}
+
 // A small window built from rows the way the program's windows are.
 class Fixture final : public Form {
 public:
     static inline int loads = 0;
 
-    Fixture()
-        : Form({.name = "frmFixture",
-                .caption = "Fixture",
-                .kind = FormKind::TopLevel,
-                .minButton = true,
-                .maxButton = false,
-                .showInTaskbar = true,
-                .clientWidth = 3000,
-                .clientHeight = 3000,
-                .anchor = Anchor::ClientCorner,
-                .left = 1500,
-                .top = 1500,
-                .backColour = White,
-                .icon = "app",
-                .picture = nullptr})
+    Fixture() : Form(testWindow("frmFixture", 3000, 1500))
     {
         static const ImageDef images[] = {
-            {"imgA", NoIndex, 300, 300, 735, 615, nullptr, Border::None},
+            {"imgA", NoIndex, 300, 300, 735, 615, ":/pictures/switch-open.png", Border::None},
         };
         static const LineDef lines[] = {
-            // over the image's left part: mouse input must still reach the image
+            // through the image's left part, after it: it still lies beneath it,
+            // and mouse input still reaches the image
             {"Line1", NoIndex, 150, 600, 600, 600, 2, 0x000000FF},
             {"Line2", 0, 1500, 2250, 1500, 1500, 3, Black},
             {"Line2", 1, 1500, 1500, 2250, 1500, 4, Black},
@@ -65,6 +72,10 @@ public:
         static const LabelDef inFrame[] = {
             {"lblB", NoIndex, 240, 360, 255, 255, "1", {"MS Sans Serif", 12, true}, 0x000000FF, White},
         };
+        // A fill and a green line across it and lblB, the label made first.
+        static const ShapeDef fillInFrame{"Shape2", NoIndex, ShapeKind::Rectangle, 120, 240, 900, 450,
+                                          FillStyle::Solid, 0x00FFC0C0, ShapeBorder::Transparent, WindowText};
+        static const LineDef lineInFrame{"Line3", NoIndex, 120, 480, 1020, 480, 1, 0x0000FF00};
         static const CommandButtonDef buttons[] = {
             {"cmdOK", 1800, 2400, 900, 345, "OK", true, true},
         };
@@ -74,11 +85,19 @@ public:
         add(shapes);
         add(frames);
         add(inFrame, &control<Frame>("fraA"));
+        add(fillInFrame, &control<Frame>("fraA"));
+        add(lineInFrame, &control<Frame>("fraA"));
         add(buttons);
     }
 
 protected:
     void Form_Load() override { ++loads; }
+};
+
+// A white window holding one shape.
+class Canvas final : public Form {
+public:
+    explicit Canvas(const ShapeDef& shape) : Form(testWindow("frmCanvas", 600, 0)) { add(shape); }
 };
 
 class Frame1 final : public MDIForm {
@@ -126,6 +145,17 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// What the widget it watches is asked to paint.
+struct PaintRegions : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
 
 } // namespace
 
@@ -147,6 +177,12 @@ private slots:
     void commandButtonKeys();
 
     void drawing();
+    void graphicalControls();
+    void graphicalControlRepaints_data();
+    void graphicalControlRepaints();
+    void circlesAreDiscs_data();
+    void circlesAreDiscs();
+    void circleOutline();
     void fonts();
 
     void controlArrays();
@@ -377,8 +413,153 @@ void TestForms::drawing()
     QCOMPARE(inFrame.parentWidget()->objectName(), "fraA");
     QCOMPARE(inFrame.mapTo(&form, QPoint()), px(300 + 240, 2100 + 360));
 
-    // Later rows lie in front: the red line crosses the image.
-    QCOMPARE(img.pixel(form.control<Line>("Line1").geometry().center()), qRgb(255, 0, 0));
+    // Lines and shapes lie beneath the widgets of their container, whatever
+    // the order of the rows: the image covers the red line where they cross.
+    const QRect line = form.control<Line>("Line1").geometry();
+    const QImage picture = QImage(":/pictures/switch-open.png").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(img.pixel(line.left(), line.top()), qRgb(255, 0, 0));
+    QCOMPARE(img.pixel(line.right(), line.top()), picture.pixel(line.right() - 20, line.top() - 20));
+    // Among themselves they lie in the rows' order: the line over the fill;
+    // lblB covers both.
+    const QPoint frame = inFrame.parentWidget()->pos();
+    QCOMPARE(img.pixel(frame + QPoint(10, 32)), qRgb(0, 255, 0));
+    QCOMPARE(img.pixel(frame + QPoint(10, 31)), qRgb(0xC0, 0xC0, 0xFF));
+    QCOMPARE(img.pixel(frame + QPoint(31, 32)), qRgb(255, 255, 255));
+    QCOMPARE(img.pixel(frame + QPoint(40, 32)), qRgb(0, 255, 0));
+}
+
+// Lines and shapes are no widgets, yet found by name and index as children
+// of their container, and drawn by it.
+void TestForms::graphicalControls()
+{
+    auto& form = instance<Fixture>();
+    for (const char* name : {"Line1", "Line2(0)", "Line2(1)", "Shape1"}) {
+        const auto* control = form.findChild<GraphicalControl*>(QString::fromLatin1(name));
+        QVERIFY2(control && control->parent() == &form, name);
+        QVERIFY(!control->isWidgetType());
+    }
+    QCOMPARE(form.findChild<Shape*>("Shape2")->parent(), &form.control<Frame>("fraA"));
+    QCOMPARE(form.array<Line>("Line2").size(), 2);
+    QCOMPARE(form.control<Line>("Line2", 1).BorderWidth(), 4);
+    QCOMPARE(form.control<Line>("Line2", 1).geometry(), QRect(98, 98, 54, 4));
+    QCOMPARE(form.control<Shape>("Shape1").geometry(), QRect(140, 20, 9, 9));
+}
+
+void TestForms::graphicalControlRepaints_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QRect>("after");
+    QTest::addColumn<QRgb>("seen"); // at the middle of `after` once repainted
+    const QRgb white = qRgb(255, 255, 255);
+    QTest::newRow("line colour") << "Line2(1)" << "colour" << QRect(98, 98, 54, 4) << qRgb(255, 0, 0);
+    QTest::newRow("line width") << "Line2(1)" << "width" << QRect(97, 97, 56, 6) << qRgb(0, 0, 0);
+    QTest::newRow("line end") << "Line2(1)" << "end" << QRect(98, 98, 84, 4) << qRgb(0, 0, 0);
+    QTest::newRow("line hidden") << "Line2(1)" << "hide" << QRect(98, 98, 54, 4) << white;
+    QTest::newRow("shape colour") << "Shape1" << "colour" << QRect(140, 20, 9, 9) << qRgb(255, 0, 0);
+    QTest::newRow("shape moved") << "Shape1" << "move" << QRect(160, 20, 9, 9) << qRgb(0, 0, 0);
+    QTest::newRow("shape hidden") << "Shape1" << "hide" << QRect(140, 20, 9, 9) << white;
+}
+
+// A change of look repaints what the control covered and what it covers now.
+void TestForms::graphicalControlRepaints()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, change);
+    QFETCH(QRect, after);
+    QFETCH(QRgb, seen);
+    auto& form = instance<Fixture>();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* control = form.findChild<GraphicalControl*>(name);
+    const QRect before = control->geometry();
+    QCoreApplication::processEvents();
+
+    PaintRegions painted;
+    form.installEventFilter(&painted);
+    auto* line = qobject_cast<Line*>(control);
+    auto* shape = qobject_cast<Shape*>(control);
+    if (change == QLatin1String("colour"))
+        line ? line->setBorderColor(0x000000FF) : shape->setFillColor(0x000000FF);
+    else if (change == QLatin1String("width"))
+        line->setBorderWidth(6);
+    else if (change == QLatin1String("end"))
+        line->setX2(2700);
+    else if (change == QLatin1String("move"))
+        shape->setLeft(2400);
+    else
+        control->setVisible(false);
+    QCOMPARE(control->geometry(), after);
+    QTRY_VERIFY(!painted.region.isEmpty());
+    QCOMPARE(painted.region, QRegion(before) + QRegion(after));
+    QCOMPARE(testing::grab(&form).pixel(after.center()), seen);
+}
+
+void TestForms::circlesAreDiscs_data()
+{
+    QTest::addColumn<int>("diameter");
+    QTest::addColumn<int>("boxWidth");
+    QTest::addColumn<QList<int>>("rows"); // how many pixels each row has, top to bottom
+    QTest::newRow("1") << 1 << 1 << QList<int>{1};
+    QTest::newRow("2") << 2 << 2 << QList<int>{2, 2};
+    QTest::newRow("3") << 3 << 3 << QList<int>{3, 3, 3};
+    QTest::newRow("4") << 4 << 4 << QList<int>{2, 4, 4, 2};
+    QTest::newRow("5") << 5 << 5 << QList<int>{3, 5, 5, 5, 3};
+    QTest::newRow("7") << 7 << 7 << QList<int>{3, 5, 7, 7, 7, 5, 3};
+    QTest::newRow("9: the junction dots") << 9 << 9 << QList<int>{5, 7, 9, 9, 9, 9, 9, 7, 5};
+    QTest::newRow("9 in a wider box") << 9 << 12 << QList<int>{5, 7, 9, 9, 9, 9, 9, 7, 5};
+    QTest::newRow("12") << 12 << 12 << QList<int>{4, 8, 10, 10, 12, 12, 12, 12, 10, 10, 8, 4};
+}
+
+// A circle is the disc of the pixels whose centres lie within it, centred
+// in its box; Qt's aliased ellipse would draw a small one as a diamond.
+void TestForms::circlesAreDiscs()
+{
+    QFETCH(int, diameter);
+    QFETCH(int, boxWidth);
+    QFETCH(QList<int>, rows);
+    Canvas canvas({"Shape1", NoIndex, ShapeKind::Circle, 150, 150, boxWidth * 15, diameter * 15, FillStyle::Solid, Black,
+                   ShapeBorder::Solid, WindowText});
+    const QImage img = testing::grab(&canvas);
+    const QRgb black = qRgb(0, 0, 0);
+    for (int y = 0; y < img.height(); ++y) {
+        const int row = y - 10;
+        const int count = row >= 0 && row < diameter ? rows[row] : 0;
+        const int first = 10 + (boxWidth - diameter) / 2 + (diameter - count) / 2;
+        for (int x = 0; x < img.width(); ++x) {
+            const bool inDisc = x >= first && x < first + count;
+            QVERIFY2((img.pixel(x, y) == black) == inDisc, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+// The outline is one pixel: the pixels of the disc with a neighbour outside it.
+void TestForms::circleOutline()
+{
+    Canvas canvas({"Shape1", NoIndex, ShapeKind::Circle, 0, 0, 135, 135, FillStyle::Solid, 0x000000FF,
+                   ShapeBorder::Solid, 0x00FF0000});
+    const QImage img = testing::grab(&canvas);
+    const QStringList expected{
+        "..BBBBB..",
+        ".BRRRRRB.",
+        "BRRRRRRRB",
+        "BRRRRRRRB",
+        "BRRRRRRRB",
+        "BRRRRRRRB",
+        "BRRRRRRRB",
+        ".BRRRRRB.",
+        "..BBBBB..",
+    };
+    QStringList drawn;
+    for (int y = 0; y < 9; ++y) {
+        QString row;
+        for (int x = 0; x < 9; ++x) {
+            const QRgb c = img.pixel(x, y);
+            row += c == qRgb(0, 0, 255) ? u'B' : c == qRgb(255, 0, 0) ? u'R' : c == qRgb(255, 255, 255) ? u'.' : u'?';
+        }
+        drawn << row;
+    }
+    QCOMPARE(drawn, expected);
 }
 
 void TestForms::fonts()
@@ -455,29 +636,27 @@ void TestForms::controlErrors()
 
 void TestForms::imageList()
 {
-    QTemporaryDir dir;
-    const QRgb mask = qRgb(0xC0, 0xC0, 0xC0);
-    QImage lower(4, 2, QImage::Format_RGB32);
-    lower.fill(qRgb(10, 20, 30));
-    QImage upper(4, 2, QImage::Format_RGB32);
-    upper.fill(mask);
-    upper.setPixel(1, 1, qRgb(200, 0, 0));
-    lower.setPixel(3, 0, mask);
-    QVERIFY(lower.save(dir.filePath("a.png")));
-    QVERIFY(upper.save(dir.filePath("b.png")));
-    const QByteArray a = dir.filePath("a.png").toLocal8Bit();
-    const QByteArray b = dir.filePath("b.png").toLocal8Bit();
-
-    const char* const pictures[] = {a.constData(), b.constData()};
-    const ImageList list(QSize(4, 2), 0x00C0C0C0, true, 0x00FFFFFF, pictures);
+    // The lists take pictures built into the program. White as the mask
+    // colour lets the closed switch's lever show through the open switch.
+    const QImage open = QImage(":/pictures/switch-open.png").convertToFormat(QImage::Format_RGB32);
+    const QImage closed = QImage(":/pictures/switch-closed.png").convertToFormat(QImage::Format_RGB32);
+    const char* const pictures[] = {":/pictures/switch-closed.png", ":/pictures/switch-open.png"};
+    const ImageList list(QSize(49, 41), White, true, 0x0000FF00, pictures);
     QCOMPARE(list.count(), 2);
-    QCOMPARE(list.Overlay(1, 1).toImage().convertToFormat(QImage::Format_RGB32), lower);
-    QCOMPARE(list.Overlay(2, 2).toImage().convertToFormat(QImage::Format_RGB32), upper);
+    QCOMPARE(list.Overlay(1, 1).toImage().convertToFormat(QImage::Format_RGB32), closed);
+    QCOMPARE(list.Overlay(2, 2).toImage().convertToFormat(QImage::Format_RGB32), open);
 
+    const QRgb white = qRgb(255, 255, 255);
+    QPoint throughMask; // white in the open switch, ink in the closed one
+    for (int y = 0; y < 41 && throughMask.isNull(); ++y)
+        for (int x = 0; x < 49 && throughMask.isNull(); ++x)
+            if (open.pixel(x, y) == white && closed.pixel(x, y) != white)
+                throughMask = QPoint(x, y);
+    QVERIFY(!throughMask.isNull());
     const QImage both = list.Overlay(1, 2).toImage();
-    QCOMPARE(both.pixel(1, 1), qRgb(200, 0, 0));    // the upper picture's own pixel
-    QCOMPARE(both.pixel(0, 0), qRgb(10, 20, 30));   // masked above: the lower one shows
-    QCOMPARE(both.pixel(3, 0), qRgb(255, 255, 255)); // masked in both: the back colour
+    QCOMPARE(both.pixel(0, 23), open.pixel(0, 23));             // the upper picture's own pixel: the lead
+    QCOMPARE(both.pixel(throughMask), closed.pixel(throughMask)); // masked above: the lower one shows
+    QCOMPARE(both.pixel(0, 0), qRgb(0, 255, 0));                  // masked in both: the back colour
 
     for (qint16 bad : {qint16(0), qint16(3), qint16(-1)}) {
         try {
@@ -491,13 +670,8 @@ void TestForms::imageList()
 
 void TestForms::imageListRefusesWrongSizes()
 {
-    QTemporaryDir dir;
-    QImage wrong(5, 2, QImage::Format_RGB32);
-    wrong.fill(Qt::white);
-    QVERIFY(wrong.save(dir.filePath("w.png")));
-    const QByteArray w = dir.filePath("w.png").toLocal8Bit();
-    const char* const wrongSize[] = {w.constData()};
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, wrongSize));
+    const char* const wrongSize[] = {":/pictures/lamp-off.png"};
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(49, 41), 0x00C0C0C0, true, White, wrongSize));
     const char* const missing[] = {":/pictures/none.png"};
     QVERIFY_THROWS_EXCEPTION(RuntimeError, ImageList(QSize(4, 2), 0x00C0C0C0, true, White, missing));
 }

@@ -259,11 +259,19 @@ void TestOperations::otherControlsIgnoreTheMouse()
     QFETCH(QString, name);
     Form& w = front(name);
     const QImage before = testing::grab(&w);
-    for (QWidget* c : w.findChildren<QWidget*>()) {
-        if (c->objectName().startsWith(QLatin1String("imgX")) || !c->isVisible())
+    // The middle of every control, the wires, dots and fills that the window
+    // and its frames draw themselves included, but of the input pictures.
+    QList<QPoint> middles;
+    for (QWidget* c : w.findChildren<QWidget*>())
+        if (c->isVisible())
+            middles << c->mapTo(&w, QPoint(c->width() / 2, c->height() / 2));
+    for (GraphicalControl* g : w.findChildren<GraphicalControl*>())
+        middles << static_cast<QWidget*>(g->parent())->mapTo(&w, g->geometry().center());
+    for (const QPoint middle : middles) {
+        if (QWidget* under = w.childAt(middle); under && under->objectName().startsWith(QLatin1String("imgX")))
             continue;
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-            const QPoint at = inFrame(*c, QPoint(c->width() / 2, c->height() / 2));
+            const QPoint at = w.mapTo(&frmMain(), middle);
             QTest::mousePress(frmMain().windowHandle(), button, {}, at);
             QTest::mouseRelease(frmMain().windowHandle(), button, {}, at);
             QTest::mouseDClick(frmMain().windowHandle(), button, {}, at);

@@ -1,7 +1,11 @@
-// Checks the committed pictures as the program loads them from its resources:
-// sizes and formats, the colours the windows rely on, where the circuit's
-// wires meet the input pictures, and the pixel-exact icon glyphs.
+// Checks the pictures as the program has them built in: the same as the
+// committed files, sizes and formats, the colours the windows rely on, where
+// the circuit's wires meet the input pictures, and the pixel-exact icon
+// glyphs.
 
+#include "resources/pictures.h"
+
+#include <QDir>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -21,7 +25,7 @@ constexpr QRgb IconInk = 0xff202020;
 
 QImage picture(const QString &name)
 {
-    return QImage(QStringLiteral(":/pictures/") + name);
+    return resources::picture(QStringLiteral(":/pictures/") + name);
 }
 
 QRgb at(const QImage &img, int x, int y)
@@ -114,6 +118,9 @@ class TestPictures : public QObject
     Q_OBJECT
 
 private slots:
+    void sameAsFiles_data();
+    void sameAsFiles();
+    void nothingCopied();
     void formats_data();
     void formats();
     void noMaskColour_data();
@@ -135,6 +142,39 @@ private slots:
     void handInputTip();
     void handLinkTip();
 };
+
+void TestPictures::sameAsFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    const QStringList files = QDir(QStringLiteral(":/pictures")).entryList();
+    QVERIFY(files.size() >= 19);
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+// Built in as the committed file decodes: format, colour table and pixels.
+void TestPictures::sameAsFiles()
+{
+    QFETCH(QString, name);
+    const QImage file(QStringLiteral(":/pictures/") + name);
+    QVERIFY(!file.isNull());
+    const QImage built = picture(name);
+    QCOMPARE(built.format(), file.format());
+    QCOMPARE(built.colorTable(), file.colorTable());
+    QCOMPARE(built, file);
+}
+
+// Every image of a picture shows the same stored pixels; an unknown name has none.
+void TestPictures::nothingCopied()
+{
+    for (const char *name : {"figure-smiling.png", "app-16.png"}) {
+        const QImage first = picture(QString::fromLatin1(name));
+        QVERIFY(!first.isNull());
+        QCOMPARE(picture(QString::fromLatin1(name)).constBits(), first.constBits());
+    }
+    QVERIFY(picture(QStringLiteral("none.png")).isNull());
+    QVERIFY(resources::picture(u"figure-smiling.png").isNull());
+}
 
 void TestPictures::formats_data()
 {

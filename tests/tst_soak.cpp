@@ -279,6 +279,7 @@ struct Look {
     QPointer<QWidget> window;
     QHash<const QWidget*, QRect> places;
     QHash<const QWidget*, QPair<QString, Colour>> labels;
+    QHash<const GraphicalControl*, QRect> drawn; // a hidden one's is empty
 };
 
 // ---- the soak ------------------------------------------------------------------
@@ -428,14 +429,14 @@ Form* Soak::about() const
 }
 
 // The front-most control at `at` (in `parent`'s coordinates) that takes the
-// mouse, going down into frames. Lines and shapes take none: a press on them
-// belongs to what lies beneath.
+// mouse, going down into frames. Lines and shapes take none: drawn by their
+// container, a press on them belongs to whatever widget lies there.
 QWidget* deepest(QWidget* parent, QPoint at)
 {
     const QObjectList& children = parent->children();
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         auto* w = qobject_cast<QWidget*>(*it);
-        if (!w || w->isWindow() || w->isHidden() || qobject_cast<Line*>(w) || qobject_cast<Shape*>(w))
+        if (!w || w->isWindow() || w->isHidden())
             continue;
         if (w->geometry().contains(at))
             return deepest(w, at - w->pos());
@@ -634,6 +635,22 @@ std::optional<QPoint> Soak::pressPoint()
     return std::nullopt;
 }
 
+// Where the visible controls of `window` lie, widgets and the lines and
+// shapes their containers draw, in `to`'s coordinates.
+QList<QRect> controlPlaces(QWidget* window, QWidget* to)
+{
+    QList<QRect> places;
+    for (QWidget* c : window->findChildren<QWidget*>())
+        if (c->isVisibleTo(window))
+            places << QRect(c->mapTo(to, QPoint()), c->size());
+    for (GraphicalControl* g : window->findChildren<GraphicalControl*>()) {
+        auto* container = static_cast<QWidget*>(g->parent());
+        if (g->Visible() && (container == window || container->isVisibleTo(window)))
+            places << g->geometry().translated(container->mapTo(to, QPoint()));
+    }
+    return places;
+}
+
 QPoint Soak::anyPoint()
 {
     QList<Form*> shown;
@@ -645,12 +662,7 @@ QPoint Soak::anyPoint()
     if (!shown.isEmpty() && roll < 80) {
         Form* f = m_random.pick(shown);
         if (roll < 56) {
-            QList<QWidget*> controls;
-            for (QWidget* c : f->findChildren<QWidget*>())
-                if (c->isVisibleTo(f))
-                    controls << c;
-            QWidget* c = m_random.pick(controls);
-            p = c->mapTo(m_main, m_random.in(c->rect()));
+            p = m_random.in(m_random.pick(controlPlaces(f, m_main)));
         } else {
             p = f->mapTo(m_main, m_random.in(f->rect()));
         }
@@ -942,9 +954,7 @@ void Soak::actOnAbout()
             const QWidget& link = a->control<Label>("lblWebSite");
             p = link.pos() + m_random.in(link.rect().intersected(a->rect().translated(-link.pos())));
         } else if (roll < 40) {
-            QList<QWidget*> controls = a->findChildren<QWidget*>();
-            QWidget* c = m_random.pick(controls);
-            p = c->pos() + m_random.in(c->rect().intersected(a->rect().translated(-c->pos())));
+            p = m_random.in(m_random.pick(controlPlaces(a, a)).intersected(a->rect()));
         } else {
             p = m_random.in(a->rect());
         }
@@ -1198,6 +1208,7 @@ bool Soak::checkLook(Look& look, QWidget* window)
         look.window = window;
         look.places.clear();
         look.labels.clear();
+        look.drawn.clear();
     }
     for (QWidget* c : window->findChildren<QWidget*>()) {
         QRect place = c->geometry();
@@ -1221,7 +1232,17 @@ bool Soak::checkLook(Look& look, QWidget* window)
         if (staticLabel && look.labels.value(c) != qMakePair(label->Caption(), label->ForeColor()))
             return fail(nameOf(c) + QStringLiteral(" changed its caption or colour to \"") + label->Caption() + '"');
     }
-    if (!first && look.places.size() != window->findChildren<QWidget*>().size())
+    const QList<GraphicalControl*> drawn = window->findChildren<GraphicalControl*>();
+    for (const GraphicalControl* g : drawn) {
+        if (!static_cast<QWidget*>(g->parent())->rect().contains(g->geometry()))
+            return fail(nameOf(g) + QStringLiteral(" reaches outside its container"));
+        const QRect place = g->Visible() ? g->geometry() : QRect();
+        if (first)
+            look.drawn.insert(g, place);
+        else if (look.drawn.value(g) != place)
+            return fail(nameOf(g) + QStringLiteral(" moved, changed its size or was hidden"));
+    }
+    if (!first && (look.places.size() != window->findChildren<QWidget*>().size() || look.drawn.size() != drawn.size()))
         return fail(window->objectName() + QStringLiteral(" gained or lost controls"));
     return true;
 }
