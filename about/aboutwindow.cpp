@@ -69,10 +69,7 @@ FrmAbout::FrmAbout() : Form(Definition), m_hand(loadPicture(QStringLiteral(":/pi
     on(lblWebSite, &Label::Click, this, &FrmAbout::lblWebSite_Click);
 }
 
-void FrmAbout::cmdOK_Click()
-{
-    Unload();
-}
+void FrmAbout::cmdOK_Click() { Unload(); }
 
 void FrmAbout::lblWebSite_Click()
 {

@@ -55,7 +55,8 @@ protected:
             for (const QRect& r : region)
                 area += qint64(r.width()) * r.height();
             for (QObject* child : watched->children())
-                if (auto* g = qobject_cast<forms::GraphicalControl*>(child); g && g->Visible() && region.intersects(g->geometry()))
+                if (auto* g = qobject_cast<forms::GraphicalControl*>(child);
+                    g && g->Visible() && region.intersects(g->geometry()))
                     painted.insert(g->objectName());
         }
         return false;
@@ -105,9 +106,9 @@ QString names(const std::set<QString>& set)
 bool report(const Case& c, const std::set<QString>& allowed, int windowArea)
 {
     const double median = percentile(c.micros, 0.5);
-    std::printf("%-34s median %7.1f us  p95 %7.1f us  max %8.1f us  painted %5.1f%% of the window at most: %s\n", c.name,
-                median, percentile(c.micros, 0.95), percentile(c.micros, 1.0), 100.0 * double(c.maxArea) / windowArea,
-                qPrintable(names(c.painted)));
+    std::printf("%-34s median %7.1f us  p95 %7.1f us  max %8.1f us  painted %5.1f%% of the window at most: %s\n",
+                c.name, median, percentile(c.micros, 0.95), percentile(c.micros, 1.0),
+                100.0 * double(c.maxArea) / windowArea, qPrintable(names(c.painted)));
     bool ok = median < 1000.0;
     for (const QString& name : c.painted) {
         if (!allowed.count(name)) {
@@ -177,7 +178,4 @@ int clickSession()
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
-    return testing::runSession(argc, argv, clickSession);
-}
+int main(int argc, char* argv[]) { return testing::runSession(argc, argv, clickSession); }

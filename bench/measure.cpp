@@ -16,15 +16,9 @@
 
 namespace {
 
-double seconds(const timeval& t)
-{
-    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
-}
+double seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
 
-double seconds(const timespec& t)
-{
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
+double seconds(const timespec& t) { return double(t.tv_sec) + double(t.tv_nsec) / 1e9; }
 
 } // namespace
 

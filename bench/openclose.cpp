@@ -36,10 +36,7 @@ qint64 residentBytes()
     return -1;
 }
 
-qint64 heapBytes()
-{
-    return qint64(mallinfo2().uordblks);
-}
+qint64 heapBytes() { return qint64(mallinfo2().uordblks); }
 
 void flush()
 {
@@ -99,7 +96,4 @@ int openCloseSession()
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
-    return testing::runSession(argc, argv, openCloseSession);
-}
+int main(int argc, char* argv[]) { return testing::runSession(argc, argv, openCloseSession); }

@@ -4,13 +4,13 @@
 #include "runtime.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QLibraryInfo>
+#include <QList>
 #include <QLocale>
+#include <QPair>
 #include <QPointer>
 #include <QTranslator>
-#include <QByteArray>
-#include <QList>
-#include <QPair>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>

@@ -64,10 +64,7 @@ Control::Control(QWidget* container, const char* name, int index) : QWidget(cont
     setObjectName(controlName(name, index));
 }
 
-void Control::setMouseIcon(const Picture& icon, QPoint hotSpot)
-{
-    setCursor(QCursor(icon, hotSpot.x(), hotSpot.y()));
-}
+void Control::setMouseIcon(const Picture& icon, QPoint hotSpot) { setCursor(QCursor(icon, hotSpot.x(), hotSpot.y())); }
 
 void Control::mousePressEvent(QMouseEvent* event)
 {
@@ -157,8 +154,7 @@ void Label::changeEvent(QEvent* event)
 
 // ---- Image -----------------------------------------------------------------
 
-Image::Image(QWidget* container, const ImageDef& def)
-    : Control(container, def.name, def.index), m_border(def.border)
+Image::Image(QWidget* container, const ImageDef& def) : Control(container, def.name, def.index), m_border(def.border)
 {
     setGeometry(px(def.left, def.top, def.width, def.height));
     if (def.picture)
@@ -266,10 +262,7 @@ Shape::Shape(QWidget* container, const ShapeDef& def) : GraphicalControl(contain
     place();
 }
 
-QRect Shape::covered() const
-{
-    return px(m_def.left, m_def.top, m_def.width, m_def.height);
-}
+QRect Shape::covered() const { return px(m_def.left, m_def.top, m_def.width, m_def.height); }
 
 void Shape::paint(QPainter& p, const QPalette& palette) const
 {
@@ -386,8 +379,7 @@ CommandButton::CommandButton(QWidget* container, const CommandButtonDef& def)
 
 // ---- Menu ------------------------------------------------------------------
 
-Menu::Menu(QObject* parent, const char* name, const char* caption)
-    : QAction(QString::fromUtf8(caption), parent)
+Menu::Menu(QObject* parent, const char* name, const char* caption) : QAction(QString::fromUtf8(caption), parent)
 {
     setObjectName(QString::fromLatin1(name));
     connect(this, &QAction::triggered, this, &Menu::Click);

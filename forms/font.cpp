@@ -9,10 +9,7 @@
 
 namespace forms {
 
-int pointsToPixels(double points)
-{
-    return int(std::lround(points * 96.0 / 72.0));
-}
+int pointsToPixels(double points) { return int(std::lround(points * 96.0 / 72.0)); }
 
 namespace {
 

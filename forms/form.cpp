@@ -4,13 +4,13 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QMouseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -82,8 +82,9 @@ RuntimeError ControlRegistry::wrongKind(const QObject* control, const QMetaObjec
     const auto kind = [](const QMetaObject& type) {
         return QString::fromLatin1(type.className()).section(QLatin1String("::"), -1);
     };
-    return RuntimeError(RuntimeError::WrongKind, QStringLiteral("%1 — это %2, а не %3")
-                                                     .arg(controlName(name, index), kind(*control->metaObject()), kind(wanted)));
+    return RuntimeError(RuntimeError::WrongKind,
+                        QStringLiteral("%1 — это %2, а не %3")
+                            .arg(controlName(name, index), kind(*control->metaObject()), kind(wanted)));
 }
 
 // ---- Form ------------------------------------------------------------------
@@ -136,8 +137,8 @@ void Form::Show()
         throw RuntimeError(RuntimeError::NoMdiFrame, QStringLiteral("Главное окно не загружено"));
     QMdiArea* area = frame->clientArea();
     if (!m_subWindow) {
-        Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
         if (m_def.minButton)
             flags |= Qt::WindowMinimizeButtonHint;
         if (m_def.maxButton)
@@ -185,10 +186,7 @@ void Form::setState(WindowState state)
     applyWindowState(m_subWindow ? static_cast<QWidget*>(m_subWindow.data()) : this, state);
 }
 
-WId Form::hWnd()
-{
-    return m_def.kind == FormKind::TopLevel ? winId() : effectiveWinId();
-}
+WId Form::hWnd() { return m_def.kind == FormKind::TopLevel ? winId() : effectiveWinId(); }
 
 void Form::closeEvent(QCloseEvent* event)
 {
@@ -203,7 +201,8 @@ void Form::keyPressEvent(QKeyEvent* event)
     // The keypad's Enter comes with the keypad modifier; no other counts.
     if ((enter || escape) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         for (CommandButton* button : findChildren<CommandButton*>()) {
-            if (button->isVisible() && button->isEnabled() && ((enter && button->Default()) || (escape && button->Cancel()))) {
+            if (button->isVisible() && button->isEnabled()
+                && ((enter && button->Default()) || (escape && button->Cancel()))) {
                 button->click();
                 return;
             }
@@ -272,10 +271,7 @@ MDIForm::MDIForm(const MDIFormDef& def) : m_def(def), m_area(new QMdiArea(this))
 
 MDIForm::~MDIForm() = default;
 
-MDIForm* MDIForm::current()
-{
-    return s_frame && !s_frame->isUnloaded() ? s_frame.data() : nullptr;
-}
+MDIForm* MDIForm::current() { return s_frame && !s_frame->isUnloaded() ? s_frame.data() : nullptr; }
 
 Menu* MDIForm::add(const MenuDef& row)
 {
@@ -307,20 +303,11 @@ void MDIForm::Show()
     activateWindow();
 }
 
-void MDIForm::Unload()
-{
-    close();
-}
+void MDIForm::Unload() { close(); }
 
-WindowState MDIForm::state() const
-{
-    return windowStateOf(this);
-}
+WindowState MDIForm::state() const { return windowStateOf(this); }
 
-void MDIForm::setState(WindowState state)
-{
-    applyWindowState(this, state);
-}
+void MDIForm::setState(WindowState state) { applyWindowState(this, state); }
 
 void MDIForm::closeEvent(QCloseEvent* event)
 {

@@ -10,7 +10,6 @@
 
 class QMdiArea;
 
-
 namespace forms {
 
 // The states a window can be in; setState(WindowState::Normal) restores a

@@ -2,8 +2,8 @@
 
 #include "runtime.h"
 
-#include <QPalette>
 #include <QGuiApplication>
+#include <QPalette>
 
 namespace forms {
 

@@ -46,7 +46,10 @@ public:
         const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
         const QPixmap image = scaledPixmap(rect.size(), mode, state, scale);
         const QSize shown = (QSizeF(image.size()) / scale).toSize();
-        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2, (rect.height() - shown.height()) / 2), shown), image);
+        painter->drawPixmap(
+            QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2, (rect.height() - shown.height()) / 2),
+                  shown),
+            image);
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override

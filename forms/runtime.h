@@ -15,15 +15,14 @@ public:
     // What went wrong. The message begins with the number, so a user who
     // reports one names the fault; a number keeps its meaning for good.
     enum Number {
-        IndexOutOfRange = 9,   // a picture number outside its image list
-        WrongKind = 13,        // a control asked for as another kind than it is
-        NoSuchControl = 340,   // a control, or an element of a control array, that the window lacks
-        NoMdiFrame = 366,      // an MDI child shown while no main window is loaded
-        BadPicture = 481,      // a picture missing from the resources, or the wrong size for its list
+        IndexOutOfRange = 9, // a picture number outside its image list
+        WrongKind = 13,      // a control asked for as another kind than it is
+        NoSuchControl = 340, // a control, or an element of a control array, that the window lacks
+        NoMdiFrame = 366,    // an MDI child shown while no main window is loaded
+        BadPicture = 481,    // a picture missing from the resources, or the wrong size for its list
     };
 
-    RuntimeError(Number number, QString description)
-        : m_number(number), m_description(std::move(description)) {}
+    RuntimeError(Number number, QString description) : m_number(number), m_description(std::move(description)) {}
 
     Number number() const { return m_number; }
     // "Ошибка выполнения <number>: <description>", as the user sees it.
@@ -62,12 +61,10 @@ void guard(F&& code) noexcept
 
 // Connects a control's event to its handler method, under the guard.
 template <typename Sender, typename Signal, typename Receiver, typename... Args>
-QMetaObject::Connection on(Sender* sender, Signal signal, Receiver* receiver,
-                           void (Receiver::*handler)(Args...))
+QMetaObject::Connection on(Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*handler)(Args...))
 {
-    return QObject::connect(sender, signal, receiver, [receiver, handler](Args... args) {
-        guard([&] { (receiver->*handler)(args...); });
-    });
+    return QObject::connect(sender, signal, receiver,
+                            [receiver, handler](Args... args) { guard([&] { (receiver->*handler)(args...); }); });
 }
 
 } // namespace forms

@@ -30,15 +30,15 @@ qint32 desktopShell(WId, const char* verb, const char* file, const char*, const 
         return ShellNoAssociation;
     const QString workingDirectory = directory ? QString::fromLocal8Bit(directory) : QString();
     return QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)}, workingDirectory) ? ShellStarted
-                                                                                                   : ShellNoAssociation;
+                                                                                                 : ShellNoAssociation;
 }
 
 ShellFunction s_shell = desktopShell;
 
 } // namespace
 
-qint32 shellExecute(WId owner, const char* verb, const char* file, const char* parameters,
-                    const char* directory, qint32 showCommand)
+qint32 shellExecute(WId owner, const char* verb, const char* file, const char* parameters, const char* directory,
+                    qint32 showCommand)
 {
     return s_shell(owner, verb, file, parameters, directory, showCommand);
 }

@@ -22,8 +22,8 @@ inline constexpr qint32 ShellNoAssociation = 31; // a verb other than "Open", or
 // `parameters` and `showCommand` are for programs, not for documents, and
 // `owner` would own any message: the shell shows none, so all three are
 // accepted and not used. Returns without waiting for the opener.
-qint32 shellExecute(WId owner, const char* verb, const char* file, const char* parameters,
-                    const char* directory, qint32 showCommand);
+qint32 shellExecute(WId owner, const char* verb, const char* file, const char* parameters, const char* directory,
+                    qint32 showCommand);
 
 // Tests put a recorder in the desktop's place; nullptr puts it back.
 using ShellFunction = qint32 (*)(WId, const char*, const char*, const char*, const char*, qint32);

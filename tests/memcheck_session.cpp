@@ -44,7 +44,4 @@ int session()
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
-    return testing::runSession(argc, argv, session);
-}
+int main(int argc, char* argv[]) { return testing::runSession(argc, argv, session); }

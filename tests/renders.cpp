@@ -20,7 +20,8 @@ void renderTwoInput(QList<Render>& renders, forms::Form& w, const char* item, co
 {
     choose(item);
     const auto add = [&](const char* levels, const char* state) {
-        renders << Render{prefix + QLatin1String(levels), w.objectName(), QString::fromUtf8(state), grab(w.subWindow())};
+        renders << Render{prefix + QLatin1String(levels), w.objectName(), QString::fromUtf8(state),
+                          grab(w.subWindow())};
     };
     add("00", "X1 = 0, X2 = 0");
     click(w, "imgX1");

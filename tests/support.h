@@ -53,9 +53,6 @@ inline bool closeAllWindows()
 }
 
 // A widget as drawn, in 32-bit RGB, to compare pixels with.
-inline QImage grab(QWidget* w)
-{
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+inline QImage grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 } // namespace testing

@@ -34,12 +34,9 @@ struct ShellCall {
 
 std::vector<ShellCall> s_calls;
 ShellFunction s_desktop = nullptr; // the real one
-bool s_forward = false;             // hand each call on to it
+bool s_forward = false;            // hand each call on to it
 
-std::optional<QByteArray> text(const char* s)
-{
-    return s ? std::optional<QByteArray>(QByteArray(s)) : std::nullopt;
-}
+std::optional<QByteArray> text(const char* s) { return s ? std::optional<QByteArray>(QByteArray(s)) : std::nullopt; }
 
 qint32 recorder(WId owner, const char* verb, const char* file, const char* parameters, const char* directory,
                 qint32 show)
@@ -65,8 +62,8 @@ public:
             QFile script(m_dir.filePath(QStringLiteral("xdg-open")));
             QVERIFY(script.open(QIODevice::WriteOnly));
             const QByteArray dir = m_dir.path().toLocal8Bit();
-            script.write("#!/bin/sh\npwd -P > '" + dir + "/cwd'\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + dir
-                         + "/args.part'\n/bin/mv '" + dir + "/args.part' '" + dir + "/args'\nexit "
+            script.write("#!/bin/sh\npwd -P > '" + dir + "/cwd'\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
+                         + dir + "/args.part'\n/bin/mv '" + dir + "/args.part' '" + dir + "/args'\nexit "
                          + QByteArray::number(status) + "\n");
             script.close();
             QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -123,10 +120,7 @@ FrmAbout& shown()
     return about;
 }
 
-void click(FrmAbout& about, QPoint at)
-{
-    QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, at);
-}
+void click(FrmAbout& about, QPoint at) { QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, at); }
 
 QStringList visibleWindows()
 {
@@ -175,10 +169,7 @@ void TestAbout::initTestCase()
     s_desktop = setShellFunction(recorder);
 }
 
-void TestAbout::cleanupTestCase()
-{
-    setShellFunction(nullptr);
-}
+void TestAbout::cleanupTestCase() { setShellFunction(nullptr); }
 
 void TestAbout::cleanup()
 {
@@ -234,12 +225,12 @@ void TestAbout::layout_data()
     // pixel: it ends on the client area's last row.
     QTest::newRow("lblWebSite") << "lblWebSite" << QRect(240, 300, 161, 25) << Address << true << 0x00FF0000u
                                 << 0x00FFFFFFu;
-    QTest::newRow("Label1") << "Label1" << QRect(16, 300, 249, 17)
-                            << QStringLiteral("Для школьников и абитуриентов.") << false << uint(ButtonText)
-                            << 0x00FFFFFFu;
+    QTest::newRow("Label1") << "Label1" << QRect(16, 300, 249, 17) << QStringLiteral("Для школьников и абитуриентов.")
+                            << false << uint(ButtonText) << 0x00FFFFFFu;
     QTest::newRow("lblDisclaimer")
         << "lblDisclaimer" << QRect(16, 252, 266, 39)
-        << QStringLiteral("Назначение программы - наглядная иллюстрация принципа выполнения основных логических операций.")
+        << QStringLiteral(
+               "Назначение программы - наглядная иллюстрация принципа выполнения основных логических операций.")
         << false << 0x00000000u << 0x00FFFFFFu;
 }
 
@@ -489,13 +480,15 @@ void TestAbout::shellFunction_data()
     QTest::newRow("OPEN") << QByteArray("OPEN") << address << false << ShellStarted << one;
     QTest::newRow("null verb") << QByteArray() << address << false << ShellStarted << one;
     QTest::newRow("in a folder") << QByteArray("Open") << address << true << ShellStarted << one;
-    QTest::newRow("non-ASCII address")
-        << QByteArray("Open") << QStringLiteral("https://trovalen.example/о").toLocal8Bit() << false << ShellStarted
-        << QStringList{"https://trovalen.example/%D0%BE"};
+    QTest::newRow("non-ASCII address") << QByteArray("Open")
+                                       << QStringLiteral("https://trovalen.example/о").toLocal8Bit() << false
+                                       << ShellStarted << QStringList{"https://trovalen.example/%D0%BE"};
     // No command shell ever reads the address: it arrives as one argument.
-    QTest::newRow("shell syntax")
-        << QByteArray("Open") << QByteArray("https://trovalen.example/a b;$(touch x)`touch y`|z&'q'\"") << false
-        << ShellStarted << QStringList{"https://trovalen.example/a%20b;$(touch%20x)%60touch%20y%60%7Cz&'q'%22"};
+    QTest::newRow("shell syntax") << QByteArray("Open")
+                                  << QByteArray("https://trovalen.example/a b;$(touch x)`touch y`|z&'q'\"") << false
+                                  << ShellStarted
+                                  << QStringList{
+                                         "https://trovalen.example/a%20b;$(touch%20x)%60touch%20y%60%7Cz&'q'%22"};
 
     QTest::newRow("other verb") << QByteArray("print") << address << false << ShellNoAssociation << QStringList();
     QTest::newRow("null file") << QByteArray("Open") << QByteArray() << false << ShellNoFile << QStringList();

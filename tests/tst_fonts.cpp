@@ -35,10 +35,7 @@ void TestFonts::initTestCase()
     workbench::startUp();
 }
 
-void TestFonts::cleanupTestCase()
-{
-    QVERIFY(testing::closeAllWindows());
-}
+void TestFonts::cleanupTestCase() { QVERIFY(testing::closeAllWindows()); }
 
 void TestFonts::labelsFit_data()
 {

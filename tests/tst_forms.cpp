@@ -64,7 +64,8 @@ public:
             {"lblA", 1, 600, 1500, 255, 255, "0", {"MS Sans Serif", 12, true}, 0x00FF0000, 0x00FFC0C0},
         };
         static const ShapeDef shapes[] = {
-            {"Shape1", NoIndex, ShapeKind::Circle, 2100, 300, 135, 135, FillStyle::Solid, Black, ShapeBorder::Solid, WindowText},
+            {"Shape1", NoIndex, ShapeKind::Circle, 2100, 300, 135, 135, FillStyle::Solid, Black, ShapeBorder::Solid,
+             WindowText},
         };
         static const FrameDef frames[] = {
             {"fraA", 300, 2100, 1500, 750, "Рамка", White},
@@ -73,8 +74,9 @@ public:
             {"lblB", NoIndex, 240, 360, 255, 255, "1", {"MS Sans Serif", 12, true}, 0x000000FF, White},
         };
         // A fill and a green line across it and lblB, the label made first.
-        static const ShapeDef fillInFrame{"Shape2", NoIndex, ShapeKind::Rectangle, 120, 240, 900, 450,
-                                          FillStyle::Solid, 0x00FFC0C0, ShapeBorder::Transparent, WindowText};
+        static const ShapeDef fillInFrame{
+            "Shape2",         NoIndex,    ShapeKind::Rectangle,     120,       240, 900, 450,
+            FillStyle::Solid, 0x00FFC0C0, ShapeBorder::Transparent, WindowText};
         static const LineDef lineInFrame{"Line3", NoIndex, 120, 480, 1020, 480, 1, 0x0000FF00};
         static const CommandButtonDef buttons[] = {
             {"cmdOK", 1800, 2400, 900, 345, "OK", true, true},
@@ -134,16 +136,14 @@ struct EventLog {
         QObject::connect(c, &Control::MouseDown, [this](qint16 b, qint16 s, float, float) {
             words << QStringLiteral("down%1%2").arg(b).arg(s ? QStringLiteral("/%1").arg(s) : QString());
         });
-        QObject::connect(c, &Control::MouseUp, [this](qint16 b, qint16, float, float) { words << QStringLiteral("up%1").arg(b); });
+        QObject::connect(c, &Control::MouseUp,
+                         [this](qint16 b, qint16, float, float) { words << QStringLiteral("up%1").arg(b); });
         QObject::connect(c, &Control::Click, [this] { words << QStringLiteral("click"); });
         QObject::connect(c, &Control::DblClick, [this] { words << QStringLiteral("dbl"); });
     }
 };
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // What the widget it watches is asked to paint.
 struct PaintRegions : QObject {
@@ -155,7 +155,6 @@ struct PaintRegions : QObject {
         return false;
     }
 };
-
 
 } // namespace
 
@@ -202,10 +201,7 @@ private slots:
     void untrappedErrorIsShownAndEndsTheProgram();
 };
 
-void TestForms::cleanup()
-{
-    QVERIFY(testing::closeAllWindows());
-}
+void TestForms::cleanup() { QVERIFY(testing::closeAllWindows()); }
 
 void TestForms::twips_data()
 {
@@ -263,12 +259,10 @@ void TestForms::mouseEvents_data()
     QTest::newRow("released outside") << "pli rlo" << QStringList{"down1", "up1"};
     QTest::newRow("shift and ctrl") << "pli:sc rli" << QStringList{"down1/3", "up1", "click"};
     QTest::newRow("alt") << "pri:a rri" << QStringList{"down2/4", "up2", "click"};
-    QTest::newRow("double click") << "dli"
-                                  << QStringList{"down1", "up1", "click", "dbl", "down1", "up1"};
+    QTest::newRow("double click") << "dli" << QStringList{"down1", "up1", "click", "dbl", "down1", "up1"};
     QTest::newRow("second button while held")
         << "pli pri rri rli" << QStringList{"down1", "down2", "up2", "click", "up1", "click"};
-    QTest::newRow("second button released outside")
-        << "pli pri rro rlo" << QStringList{"down1", "down2", "up2", "up1"};
+    QTest::newRow("second button released outside") << "pli pri rro rlo" << QStringList{"down1", "down2", "up2", "up1"};
 }
 
 void TestForms::mouseEvents()
@@ -288,8 +282,8 @@ void TestForms::mouseEvents()
     const QPoint outside = image->mapTo(&form, QPoint(image->width() + 30, 5));
     for (const QString& step : steps.split(QLatin1Char(' '))) {
         const Qt::MouseButton button = step[1] == QLatin1Char('l') ? Qt::LeftButton
-            : step[1] == QLatin1Char('r')                           ? Qt::RightButton
-                                                                    : Qt::MiddleButton;
+            : step[1] == QLatin1Char('r')                          ? Qt::RightButton
+                                                                   : Qt::MiddleButton;
         const QPoint at = step[2] == QLatin1Char('i') ? inside : outside;
         Qt::KeyboardModifiers mods;
         const QString modText = step.section(QLatin1Char(':'), 1);
@@ -452,13 +446,20 @@ void TestForms::graphicalControlRepaints_data()
     QTest::addColumn<QRect>("after");
     QTest::addColumn<QRgb>("seen"); // at the middle of `after` once repainted
     const QRgb white = qRgb(255, 255, 255);
-    QTest::newRow("line colour") << "Line2(1)" << "colour" << QRect(98, 98, 54, 4) << qRgb(255, 0, 0);
-    QTest::newRow("line width") << "Line2(1)" << "width" << QRect(97, 97, 56, 6) << qRgb(0, 0, 0);
-    QTest::newRow("line end") << "Line2(1)" << "end" << QRect(98, 98, 84, 4) << qRgb(0, 0, 0);
-    QTest::newRow("line hidden") << "Line2(1)" << "hide" << QRect(98, 98, 54, 4) << white;
-    QTest::newRow("shape colour") << "Shape1" << "colour" << QRect(140, 20, 9, 9) << qRgb(255, 0, 0);
-    QTest::newRow("shape moved") << "Shape1" << "move" << QRect(160, 20, 9, 9) << qRgb(0, 0, 0);
-    QTest::newRow("shape hidden") << "Shape1" << "hide" << QRect(140, 20, 9, 9) << white;
+    QTest::newRow("line colour") << "Line2(1)"
+                                 << "colour" << QRect(98, 98, 54, 4) << qRgb(255, 0, 0);
+    QTest::newRow("line width") << "Line2(1)"
+                                << "width" << QRect(97, 97, 56, 6) << qRgb(0, 0, 0);
+    QTest::newRow("line end") << "Line2(1)"
+                              << "end" << QRect(98, 98, 84, 4) << qRgb(0, 0, 0);
+    QTest::newRow("line hidden") << "Line2(1)"
+                                 << "hide" << QRect(98, 98, 54, 4) << white;
+    QTest::newRow("shape colour") << "Shape1"
+                                  << "colour" << QRect(140, 20, 9, 9) << qRgb(255, 0, 0);
+    QTest::newRow("shape moved") << "Shape1"
+                                 << "move" << QRect(160, 20, 9, 9) << qRgb(0, 0, 0);
+    QTest::newRow("shape hidden") << "Shape1"
+                                  << "hide" << QRect(140, 20, 9, 9) << white;
 }
 
 // A change of look repaints what the control covered and what it covers now.
@@ -518,8 +519,8 @@ void TestForms::circlesAreDiscs()
     QFETCH(int, diameter);
     QFETCH(int, boxWidth);
     QFETCH(QList<int>, rows);
-    Canvas canvas({"Shape1", NoIndex, ShapeKind::Circle, 150, 150, boxWidth * 15, diameter * 15, FillStyle::Solid, Black,
-                   ShapeBorder::Solid, WindowText});
+    Canvas canvas({"Shape1", NoIndex, ShapeKind::Circle, 150, 150, boxWidth * 15, diameter * 15, FillStyle::Solid,
+                   Black, ShapeBorder::Solid, WindowText});
     const QImage img = testing::grab(&canvas);
     const QRgb black = qRgb(0, 0, 0);
     for (int y = 0; y < img.height(); ++y) {
@@ -540,15 +541,8 @@ void TestForms::circleOutline()
                    ShapeBorder::Solid, 0x00FF0000});
     const QImage img = testing::grab(&canvas);
     const QStringList expected{
-        "..BBBBB..",
-        ".BRRRRRB.",
-        "BRRRRRRRB",
-        "BRRRRRRRB",
-        "BRRRRRRRB",
-        "BRRRRRRRB",
-        "BRRRRRRRB",
-        ".BRRRRRB.",
-        "..BBBBB..",
+        "..BBBBB..", ".BRRRRRB.", "BRRRRRRRB", "BRRRRRRRB", "BRRRRRRRB",
+        "BRRRRRRRB", "BRRRRRRRB", ".BRRRRRB.", "..BBBBB..",
     };
     QStringList drawn;
     for (int y = 0; y < 9; ++y) {
@@ -654,7 +648,7 @@ void TestForms::imageList()
                 throughMask = QPoint(x, y);
     QVERIFY(!throughMask.isNull());
     const QImage both = list.Overlay(1, 2).toImage();
-    QCOMPARE(both.pixel(0, 23), open.pixel(0, 23));             // the upper picture's own pixel: the lead
+    QCOMPARE(both.pixel(0, 23), open.pixel(0, 23));               // the upper picture's own pixel: the lead
     QCOMPARE(both.pixel(throughMask), closed.pixel(throughMask)); // masked above: the lower one shows
     QCOMPARE(both.pixel(0, 0), qRgb(0, 255, 0));                  // masked in both: the back colour
 
@@ -694,7 +688,8 @@ void TestForms::windowIcons()
     QFETCH(int, image);
     const QIcon icon = loadIcon(QStringLiteral("app"));
     QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
-    const QImage file = QImage(QStringLiteral(":/pictures/app-%1.png").arg(image)).convertToFormat(QImage::Format_RGB32);
+    const QImage file
+        = QImage(QStringLiteral(":/pictures/app-%1.png").arg(image)).convertToFormat(QImage::Format_RGB32);
 
     QCOMPARE(icon.actualSize(QSize(box, box)), QSize(image, image));
     QCOMPARE(icon.pixmap(box, box).toImage().convertToFormat(QImage::Format_RGB32), file);
@@ -809,9 +804,8 @@ void TestForms::untrappedErrorStopsTheHandler()
 void TestForms::untrappedErrorIsShownAndEndsTheProgram()
 {
     QString shown;
-    QTimer::singleShot(0, [&] {
-        guard([] { throw RuntimeError(RuntimeError::IndexOutOfRange, QStringLiteral("проба")); });
-    });
+    QTimer::singleShot(
+        0, [&] { guard([] { throw RuntimeError(RuntimeError::IndexOutOfRange, QStringLiteral("проба")); }); });
     // Close the message box as a user would.
     QTimer closer;
     connect(&closer, &QTimer::timeout, [&] {

@@ -79,10 +79,7 @@ private slots:
     void aboutOutlivesTheFrame();
 };
 
-void TestMainWindow::initTestCase()
-{
-    QVERIFY(forms::installQtTranslation());
-}
+void TestMainWindow::initTestCase() { QVERIFY(forms::installQtTranslation()); }
 
 void TestMainWindow::init()
 {
@@ -90,10 +87,7 @@ void TestMainWindow::init()
     QVERIFY(QTest::qWaitForWindowActive(&frmMain()));
 }
 
-void TestMainWindow::cleanup()
-{
-    QVERIFY(testing::closeAllWindows());
-}
+void TestMainWindow::cleanup() { QVERIFY(testing::closeAllWindows()); }
 
 void TestMainWindow::startUp()
 {
@@ -150,7 +144,8 @@ void TestMainWindow::menuTree()
     const QList<QAction*> items = bar[0]->menu()->actions();
     QCOMPARE(items.size(), 3);
     const QStringList names{"mnuShowAnd", "mnuShowOr", "mnuShowNot"};
-    const QStringList captions{QStringLiteral("Логическое умножение (&И)"), QStringLiteral("Логическое сложение (И&ли)"),
+    const QStringList captions{QStringLiteral("Логическое умножение (&И)"),
+                               QStringLiteral("Логическое сложение (И&ли)"),
                                QStringLiteral("Логическое отрицание (&Не)")};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(items[i]->objectName(), names[i]);
@@ -172,8 +167,9 @@ void TestMainWindow::childSystemMenu()
         for (QAction* action : actions)
             if (action->isVisible() && !action->isSeparator())
                 items << action->text();
-        QCOMPARE(items, (QStringList{QStringLiteral("&Восстановить"), QStringLiteral("&Переместить"),
-                                     QStringLiteral("&Свернуть"), QStringLiteral("&Закрыть")}));
+        QCOMPARE(items,
+                 (QStringList{QStringLiteral("&Восстановить"), QStringLiteral("&Переместить"),
+                              QStringLiteral("&Свернуть"), QStringLiteral("&Закрыть")}));
         QCOMPARE(actions.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F4));
     }
 }
@@ -186,7 +182,8 @@ void TestMainWindow::childTitleBarIcon()
     for (const auto& [child, icon] : children) {
         QMdiSubWindow* sub = child->subWindow();
         const QImage bar = testing::grab(sub).copy(0, 0, 48, sub->height() - child->height());
-        const QImage image = QImage(QStringLiteral(":/pictures/%1-16.png").arg(icon)).convertToFormat(QImage::Format_RGB32);
+        const QImage image
+            = QImage(QStringLiteral(":/pictures/%1-16.png").arg(icon)).convertToFormat(QImage::Format_RGB32);
         bool found = false;
         for (int y = 0; !found && y + 16 <= bar.height(); ++y)
             for (int x = 0; !found && x + 16 <= bar.width(); ++x)

@@ -39,13 +39,18 @@ Form& window(const QString& name)
 // Brings an operation window to the front, as its menu item does.
 Form& front(const QString& name)
 {
-    const char* item = name == QLatin1String("frmAnd") ? "mnuShowAnd" : name == QLatin1String("frmOr") ? "mnuShowOr" : "mnuShowNot";
+    const char* item = name == QLatin1String("frmAnd") ? "mnuShowAnd"
+        : name == QLatin1String("frmOr")               ? "mnuShowOr"
+                                                       : "mnuShowNot";
     testing::choose(item);
     return window(name);
 }
 
 QImage image(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_RGB32); }
-QImage resource(const char* name) { return QImage(QStringLiteral(":/pictures/") + QLatin1String(name)).convertToFormat(QImage::Format_RGB32); }
+QImage resource(const char* name)
+{
+    return QImage(QStringLiteral(":/pictures/") + QLatin1String(name)).convertToFormat(QImage::Format_RGB32);
+}
 
 QPoint inFrame(const QWidget& c, QPoint at) { return c.mapTo(&frmMain(), at); }
 
@@ -101,8 +106,8 @@ TruthTable truthTable(const QString& name)
     if (name == QLatin1String("frmNot"))
         return {{0, false}, {6, true}, {7, true}, {10, false}};
     const bool orWindow = name == QLatin1String("frmOr");
-    return {{0, false}, {1, false}, {2, false}, {3, false}, {6, true}, {10, orWindow},
-            {7, true}, {4, false}, {11, orWindow}, {5, true}, {8, true}, {9, true}};
+    return {{0, false}, {1, false}, {2, false},     {3, false}, {6, true}, {10, orWindow},
+            {7, true},  {4, false}, {11, orWindow}, {5, true},  {8, true}, {9, true}};
 }
 
 void verifyTruthTable(const Form& w)
@@ -170,10 +175,7 @@ void TestOperations::init()
     QVERIFY(QTest::qWaitForWindowExposed(&frmMain()));
 }
 
-void TestOperations::cleanup()
-{
-    QVERIFY(testing::closeAllWindows());
-}
+void TestOperations::cleanup() { QVERIFY(testing::closeAllWindows()); }
 
 void TestOperations::designState()
 {
@@ -325,7 +327,8 @@ void TestOperations::windowsAreIndependent()
     QTest::mousePress(frmMain().windowHandle(), Qt::LeftButton, {}, inFrame(n.control<Image>("imgX"), QPoint(20, 20)));
     verifyTwoInput(a, true, false, false);
     verifyTwoInput(o, false, true, true);
-    QTest::mouseRelease(frmMain().windowHandle(), Qt::LeftButton, {}, inFrame(n.control<Image>("imgX"), QPoint(20, 20)));
+    QTest::mouseRelease(frmMain().windowHandle(), Qt::LeftButton, {},
+                        inFrame(n.control<Image>("imgX"), QPoint(20, 20)));
     QCOMPARE(testing::grab(&frmNot()), notBefore);
 }
 
@@ -351,7 +354,8 @@ void TestOperations::titleBarKeepsToItself()
     QPointer<Form> w = &front("frmAnd");
     QMdiSubWindow* sub = w->subWindow();
     const int bar = w->mapTo(sub, QPoint()).y();
-    QTest::mouseMove(frmMain().windowHandle(), sub->mapTo(&frmMain(), QPoint(overIcon ? bar / 2 : sub->width() - bar / 2, bar / 2)));
+    QTest::mouseMove(frmMain().windowHandle(),
+                     sub->mapTo(&frmMain(), QPoint(overIcon ? bar / 2 : sub->width() - bar / 2, bar / 2)));
 
     bool popped = false;
     QTimer closer;
@@ -390,7 +394,8 @@ void TestOperations::pushButton_data()
     QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers() << QPoint(24, 20);
     QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers() << QPoint(24, 20);
     QTest::newRow("shift left, corner") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(0, 0);
-    QTest::newRow("ctrl right, far corner") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier) << QPoint(48, 40);
+    QTest::newRow("ctrl right, far corner")
+        << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier) << QPoint(48, 40);
     QTest::newRow("alt middle") << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::AltModifier) << QPoint(10, 30);
 }
 
@@ -503,7 +508,8 @@ void TestOperations::rendered()
     QCOMPARE(img.pixel(figure.topLeft()), black);
     QCOMPARE(img.pixel(figure.bottomRight()), black);
     QCOMPARE(img.pixel(figure.topLeft() - QPoint(1, 1)), white);
-    QCOMPARE(img.copy(figure.adjusted(1, 1, -1, -1)), resource(notWindow ? "figure-smiling.png" : "figure-displeased.png"));
+    QCOMPARE(img.copy(figure.adjusted(1, 1, -1, -1)),
+             resource(notWindow ? "figure-smiling.png" : "figure-displeased.png"));
 
     // The fills behind the header labels, with no label edge showing: the
     // pixel just outside each label is the same fill colour.

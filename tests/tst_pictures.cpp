@@ -23,23 +23,14 @@ constexpr QRgb ListMask = 0xffc0c0c0;
 constexpr QRgb IconField = 0xffd4ffff;
 constexpr QRgb IconInk = 0xff202020;
 
-QImage picture(const QString &name)
-{
-    return resources::picture(QStringLiteral(":/pictures/") + name);
-}
+QImage picture(const QString& name) { return resources::picture(QStringLiteral(":/pictures/") + name); }
 
-QRgb at(const QImage &img, int x, int y)
-{
-    return img.pixel(x, y) | 0xff000000;
-}
+QRgb at(const QImage& img, int x, int y) { return img.pixel(x, y) | 0xff000000; }
 
-bool opaqueAt(const QImage &img, int x, int y)
-{
-    return qAlpha(img.pixel(x, y)) != 0;
-}
+bool opaqueAt(const QImage& img, int x, int y) { return qAlpha(img.pixel(x, y)) != 0; }
 
 // Bounding box of the pixels of colour c, optionally only below row fromRow.
-QRect boxOf(const QImage &img, QRgb c, int fromRow = 0)
+QRect boxOf(const QImage& img, QRgb c, int fromRow = 0)
 {
     QRect box;
     for (int y = fromRow; y < img.height(); ++y)
@@ -50,7 +41,7 @@ QRect boxOf(const QImage &img, QRgb c, int fromRow = 0)
 }
 
 // Lengths of the runs of colour c along row y.
-QList<int> runsOf(const QImage &img, int y, QRgb c)
+QList<int> runsOf(const QImage& img, int y, QRgb c)
 {
     QList<int> runs;
     int run = 0;
@@ -67,7 +58,7 @@ QList<int> runsOf(const QImage &img, int y, QRgb c)
 
 // Whether black pixels join a to b through edge-sharing neighbours, that is
 // whether current can flow through the drawn contact.
-bool blackJoins(const QImage &img, QPoint a, QPoint b)
+bool blackJoins(const QImage& img, QPoint a, QPoint b)
 {
     QSet<int> seen;
     QList<QPoint> todo{a};
@@ -113,8 +104,7 @@ enum class Kind { Rgb24, Indexed, Argb, Vga16 };
 
 Q_DECLARE_METATYPE(Kind)
 
-class TestPictures : public QObject
-{
+class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
@@ -148,7 +138,7 @@ void TestPictures::sameAsFiles_data()
     QTest::addColumn<QString>("name");
     const QStringList files = QDir(QStringLiteral(":/pictures")).entryList();
     QVERIFY(files.size() >= 19);
-    for (const QString &file : files)
+    for (const QString& file : files)
         QTest::newRow(qPrintable(file)) << file;
 }
 
@@ -167,7 +157,7 @@ void TestPictures::sameAsFiles()
 // Every image of a picture shows the same stored pixels; an unknown name has none.
 void TestPictures::nothingCopied()
 {
-    for (const char *name : {"figure-smiling.png", "app-16.png"}) {
+    for (const char* name : {"figure-smiling.png", "app-16.png"}) {
         const QImage first = picture(QString::fromLatin1(name));
         QVERIFY(!first.isNull());
         QCOMPARE(picture(QString::fromLatin1(name)).constBits(), first.constBits());
@@ -181,7 +171,7 @@ void TestPictures::formats_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<Kind>("kind");
-    const auto row = [](const char *name, int w, int h, Kind kind) {
+    const auto row = [](const char* name, int w, int h, Kind kind) {
         QTest::newRow(name) << QString::fromLatin1(name) << QSize(w, h) << kind;
     };
     row("lamp-off.png", 33, 33, Kind::Rgb24);
@@ -195,7 +185,7 @@ void TestPictures::formats_data()
     row("about-background.png", 386, 227, Kind::Rgb24);
     row("hand-input.png", 32, 32, Kind::Argb);
     row("hand-link.png", 32, 32, Kind::Vga16);
-    for (const char *icon : {"app", "and", "or", "not"}) {
+    for (const char* icon : {"app", "and", "or", "not"}) {
         for (const int n : {16, 32}) {
             const QByteArray name = QByteArray(icon) + '-' + QByteArray::number(n) + ".png";
             row(name.constData(), n, n, Kind::Indexed);
@@ -233,10 +223,9 @@ void TestPictures::formats()
         break;
     }
     case Kind::Vga16: {
-        static const QSet<QRgb> vga{
-            0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
-            0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
-            0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff};
+        static const QSet<QRgb> vga{0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
+                                    0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
+                                    0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff};
         QVERIFY(img.hasAlphaChannel());
         for (int y = 0; y < img.height(); ++y) {
             for (int x = 0; x < img.width(); ++x) {
@@ -244,8 +233,7 @@ void TestPictures::formats()
                 if (qAlpha(c) == 0)
                     continue;
                 QVERIFY2(qAlpha(c) == 255 && vga.contains(c),
-                         qPrintable(QStringLiteral("pixel %1,%2 is %3")
-                                        .arg(x).arg(y).arg(c, 8, 16, QLatin1Char('0'))));
+                         qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(c, 8, 16, QLatin1Char('0'))));
             }
         }
         QVERIFY(!opaqueAt(img, 0, 0));
@@ -257,8 +245,8 @@ void TestPictures::formats()
 void TestPictures::noMaskColour_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"lamp-off.png", "lamp-on.png", "switch-open.png",
-                             "switch-closed.png", "button-up.png", "button-down.png"})
+    for (const char* name :
+         {"lamp-off.png", "lamp-on.png", "switch-open.png", "switch-closed.png", "button-up.png", "button-down.png"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -277,10 +265,8 @@ void TestPictures::lamps_data()
     QTest::addColumn<QRgb>("symbol");
     QTest::addColumn<QRgb>("inside");
     QTest::addColumn<bool>("glows");
-    QTest::newRow("dark") << QStringLiteral("lamp-off.png") << QRgb(0xff0000a2)
-                          << QRgb(0xffa8bdff) << false;
-    QTest::newRow("lit") << QStringLiteral("lamp-on.png") << QRgb(0xffff0000)
-                         << QRgb(0xffffebab) << true;
+    QTest::newRow("dark") << QStringLiteral("lamp-off.png") << QRgb(0xff0000a2) << QRgb(0xffa8bdff) << false;
+    QTest::newRow("lit") << QStringLiteral("lamp-on.png") << QRgb(0xffff0000) << QRgb(0xffffebab) << true;
 }
 
 void TestPictures::lamps()
@@ -293,14 +279,12 @@ void TestPictures::lamps()
     QVERIFY(!img.isNull());
 
     // The circle touches all four edges; the cross runs through the centre.
-    for (const QPoint p : {QPoint(16, 0), QPoint(16, 1), QPoint(0, 16), QPoint(32, 16),
-                           QPoint(16, 32), QPoint(16, 16), QPoint(10, 10), QPoint(22, 22),
-                           QPoint(10, 22), QPoint(22, 10)})
+    for (const QPoint p : {QPoint(16, 0), QPoint(16, 1), QPoint(0, 16), QPoint(32, 16), QPoint(16, 32), QPoint(16, 16),
+                           QPoint(10, 10), QPoint(22, 22), QPoint(10, 22), QPoint(22, 10)})
         QCOMPARE(at(img, p.x(), p.y()), symbol);
     for (const QPoint p : {QPoint(16, 24), QPoint(8, 16), QPoint(24, 16)})
         QCOMPARE(at(img, p.x(), p.y()), inside);
-    for (const QPoint p : {QPoint(0, 0), QPoint(32, 0), QPoint(0, 32), QPoint(32, 32),
-                           QPoint(2, 2), QPoint(30, 30)})
+    for (const QPoint p : {QPoint(0, 0), QPoint(32, 0), QPoint(0, 32), QPoint(32, 32), QPoint(2, 2), QPoint(30, 30)})
         QCOMPARE(at(img, p.x(), p.y()), White);
 
     // Besides these three colours only the lit lamp's glow: lighter than the
@@ -314,8 +298,7 @@ void TestPictures::lamps()
             } else if (c != White && c != symbol) {
                 ++glowCount;
                 QVERIFY2(glows && y < 16, qPrintable(QStringLiteral("stray colour at %1,%2").arg(x).arg(y)));
-                QVERIFY(qRed(c) >= qRed(inside) && qGreen(c) >= qGreen(inside)
-                        && qBlue(c) >= qBlue(inside));
+                QVERIFY(qRed(c) >= qRed(inside) && qGreen(c) >= qGreen(inside) && qBlue(c) >= qBlue(inside));
             }
         }
     }
@@ -364,8 +347,7 @@ void TestPictures::plungerMovesFiveDown()
     QVERIFY(boxOf(up.copy(plunger), Black).isValid());
     for (int y = plunger.top(); y <= plunger.bottom(); ++y)
         for (int x = plunger.left(); x <= plunger.right(); ++x)
-            QVERIFY2(at(down, x, y + 5) == at(up, x, y),
-                     qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+            QVERIFY2(at(down, x, y + 5) == at(up, x, y), qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
     for (int y = 0; y < 5; ++y)
         for (int x = plunger.left(); x <= plunger.right(); ++x)
             QCOMPARE(at(down, x, y), White);
@@ -393,7 +375,7 @@ void TestPictures::iconFrameAndColours_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("size");
     QTest::addColumn<QRgb>("grey"); // the NOT icon's line along its bar
-    for (const char *icon : {"app", "and", "or", "not"}) {
+    for (const char* icon : {"app", "and", "or", "not"}) {
         for (const int n : {16, 32}) {
             const QByteArray name = QByteArray(icon) + '-' + QByteArray::number(n) + ".png";
             const QRgb grey = qstrcmp(icon, "not") != 0 ? 0 : n == 16 ? 0xffbfbfbf : 0xff7f7f7f;

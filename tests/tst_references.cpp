@@ -123,8 +123,9 @@ void TestReferences::matches()
     const QString file = r.name + QStringLiteral(".png");
     const QImage expected = QImage(References.filePath(file)).convertToFormat(QImage::Format_RGB32);
     if (expected.isNull())
-        QFAIL(qPrintable(QStringLiteral("%1: no reference %2; cmake --build <build> --target update-references writes it")
-                             .arg(what, References.filePath(file))));
+        QFAIL(
+            qPrintable(QStringLiteral("%1: no reference %2; cmake --build <build> --target update-references writes it")
+                           .arg(what, References.filePath(file))));
 
     int count = 0;
     const bool sameSize = r.image.size() == expected.size();
@@ -137,8 +138,9 @@ void TestReferences::matches()
     const QString differenceFile = Failed.filePath(r.name + QStringLiteral("-difference.png"));
     QVERIFY(r.image.save(actualFile));
     QVERIFY(differencePicture(r.image, expected).save(differenceFile));
-    const QString how = sameSize ? QStringLiteral("%1 pixels differ, in %2").arg(count).arg(box(differing))
-                                 : QStringLiteral("drawn %1 where the reference is %2").arg(size(r.image), size(expected));
+    const QString how = sameSize
+        ? QStringLiteral("%1 pixels differ, in %2").arg(count).arg(box(differing))
+        : QStringLiteral("drawn %1 where the reference is %2").arg(size(r.image), size(expected));
     QFAIL(qPrintable(QStringLiteral("%1: %2\n   actual: %3\n   difference (in red): %4\n   reference: %5")
                          .arg(what, how, actualFile, differenceFile, References.filePath(file))));
 }

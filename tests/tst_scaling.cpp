@@ -21,7 +21,8 @@ namespace {
 
 QImage doubled(const char* name)
 {
-    const QImage picture = QImage(QStringLiteral(":/pictures/") + QLatin1String(name)).convertToFormat(QImage::Format_RGB32);
+    const QImage picture
+        = QImage(QStringLiteral(":/pictures/") + QLatin1String(name)).convertToFormat(QImage::Format_RGB32);
     return picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
@@ -50,10 +51,7 @@ void TestScaling::initTestCase()
     workbench::startUp();
 }
 
-void TestScaling::cleanupTestCase()
-{
-    QVERIFY(testing::closeAllWindows());
-}
+void TestScaling::cleanupTestCase() { QVERIFY(testing::closeAllWindows()); }
 
 void TestScaling::picturesAreCrisp_data()
 {

@@ -79,7 +79,10 @@ public:
     }
     bool percent(int p) { return below(100) < p; }
     template <typename T>
-    const T& pick(const QList<T>& list) { return list[below(int(list.size()))]; }
+    const T& pick(const QList<T>& list)
+    {
+        return list[below(int(list.size()))];
+    }
     QPoint in(const QRect& r) { return {r.left() + below(r.width()), r.top() + below(r.height())}; }
 
 private:
@@ -172,7 +175,8 @@ QString describeWindow(const QWidget* w)
         if (a->isVisible() && !a->isSeparator())
             items << a->text();
     return QStringLiteral("%1 \"%2\" of %3 (%4)")
-        .arg(QLatin1String(w->metaObject()->className()), w->windowTitle(), nameOf(w->parent()), items.join(QLatin1String(", ")));
+        .arg(QLatin1String(w->metaObject()->className()), w->windowTitle(), nameOf(w->parent()),
+             items.join(QLatin1String(", ")));
 }
 
 // A menu's exec() or a message box runs an event loop of its own inside the
@@ -216,7 +220,9 @@ struct Delivery {
     bool operator==(const Delivery& o) const { return target == o.target && type == o.type && button == o.button; }
     QString text() const
     {
-        const char* kind = type == QEvent::MouseButtonPress ? "press" : type == QEvent::MouseButtonRelease ? "release" : "double-click";
+        const char* kind = type == QEvent::MouseButtonPress ? "press"
+            : type == QEvent::MouseButtonRelease            ? "release"
+                                                            : "double-click";
         return QStringLiteral("%1 %2 on %3").arg(QLatin1String(kind), buttonName(button), name);
     }
 };
@@ -858,7 +864,8 @@ void Soak::menuByMouse(int item)
     if (item == 3) {
         note(QStringLiteral("menu by mouse: О программе..."));
         m_aboutOpen = true;
-        QTest::mouseClick(mainWindow(), Qt::LeftButton, {}, bar->mapTo(m_main, bar->actionGeometry(menu("mnuAbout")).center()));
+        QTest::mouseClick(mainWindow(), Qt::LeftButton, {},
+                          bar->mapTo(m_main, bar->actionGeometry(menu("mnuAbout")).center()));
         // The hand moves on; the item under it stays lit until it does.
         QTest::mouseMove(mainWindow(), m_pointer);
         return;
@@ -866,13 +873,15 @@ void Soak::menuByMouse(int item)
     const Kind k = Kind(item);
     note(QStringLiteral("menu by mouse: Кварелин, %1").arg(QLatin1String(MenuNames[k])));
     QMenu* dropDown = menu("mnuWindow")->menu();
-    QTest::mouseClick(mainWindow(), Qt::LeftButton, {}, bar->mapTo(m_main, bar->actionGeometry(menu("mnuWindow")).center()));
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, {},
+                      bar->mapTo(m_main, bar->actionGeometry(menu("mnuWindow")).center()));
     if (!waitFor([dropDown] { return dropDown->isVisible(); })) {
         fail(QStringLiteral("a click on \"&Кварелин\" did not open its drop-down"));
         return;
     }
     expectShown(k);
-    QTest::mouseClick(dropDown->windowHandle(), Qt::LeftButton, {}, dropDown->actionGeometry(menu(MenuNames[k])).center());
+    QTest::mouseClick(dropDown->windowHandle(), Qt::LeftButton, {},
+                      dropDown->actionGeometry(menu(MenuNames[k])).center());
     if (!waitFor([dropDown] { return !dropDown->isVisible(); }))
         fail(QStringLiteral("the drop-down stayed open after its item was chosen"));
     else
@@ -1110,7 +1119,10 @@ bool Soak::checkWindows()
         for (QMdiSubWindow* sub : subs)
             n += sub->widget() && sub->widget()->objectName() == QLatin1String(FormNames[k]);
         if (n != (m_op[k].open ? 1 : 0))
-            return fail(QStringLiteral("%1 windows %2 where %3 was due").arg(n).arg(QLatin1String(FormNames[k])).arg(m_op[k].open ? 1 : 0));
+            return fail(QStringLiteral("%1 windows %2 where %3 was due")
+                            .arg(n)
+                            .arg(QLatin1String(FormNames[k]))
+                            .arg(m_op[k].open ? 1 : 0));
     }
     if (subs.size() != expected)
         return fail(QStringLiteral("%1 child windows where %2 were due").arg(subs.size()).arg(expected));
@@ -1137,7 +1149,9 @@ bool Soak::checkInput(const Form& w, const char* picture, const char* pair, bool
                       const QImage& active)
 {
     if (rgb(w.control<Image>(picture).picture().toImage()) != (level ? active : rest))
-        return fail(QStringLiteral("%1/%2 shows the wrong picture for level %3").arg(w.objectName(), QLatin1String(picture)).arg(int(level)));
+        return fail(QStringLiteral("%1/%2 shows the wrong picture for level %3")
+                        .arg(w.objectName(), QLatin1String(picture))
+                        .arg(int(level)));
     return checkPair(w, pair, level);
 }
 
@@ -1156,7 +1170,10 @@ bool Soak::checkOperation(Kind k)
     if (w->size() != QSize(484, 419))
         return fail(QStringLiteral("%1 has a client area of %2x%3").arg(name).arg(w->width()).arg(w->height()));
     if (!op.minimised && (!w->isVisible() || sub->pos() != QPoint(0, 0)))
-        return fail(QStringLiteral("%1 is not shown at its place: visible %2 at %3").arg(name).arg(w->isVisible()).arg(at(sub->pos())));
+        return fail(QStringLiteral("%1 is not shown at its place: visible %2 at %3")
+                        .arg(name)
+                        .arg(w->isVisible())
+                        .arg(at(sub->pos())));
 
     bool y;
     if (k == Not) {
@@ -1183,7 +1200,10 @@ bool Soak::checkOperation(Kind k)
         return fail(name + QStringLiteral(": the figures are stacked the wrong way round"));
     if (back.isHidden() || front.isHidden() != (k == Not ? !y : y))
         return fail(QStringLiteral("%1 shows the wrong figure for Y = %2 (img0 %3, img1 %4)")
-                        .arg(name).arg(int(y)).arg(!img0.isHidden()).arg(!img1.isHidden()));
+                        .arg(name)
+                        .arg(int(y))
+                        .arg(!img0.isHidden())
+                        .arg(!img1.isHidden()));
 
     if (!m_held && m_op[Not].pressed && k == Not)
         return fail(QStringLiteral("frmNot stays pressed while no mouse button is held"));
@@ -1194,7 +1214,11 @@ bool Soak::checkOperation(Kind k)
     for (const Cell& cell : table) {
         const Label& label = w->control<Label>("Label4", cell.index);
         if (label.Caption() != levelText(cell.level) || label.ForeColor() != (cell.level ? Red : Blue))
-            return fail(QStringLiteral("%1/Label4(%2) shows \"%3\" where the table has %4").arg(name).arg(cell.index).arg(label.Caption()).arg(int(cell.level)));
+            return fail(QStringLiteral("%1/Label4(%2) shows \"%3\" where the table has %4")
+                            .arg(name)
+                            .arg(cell.index)
+                            .arg(label.Caption())
+                            .arg(int(cell.level)));
     }
     return checkLook(m_looks[k], w);
 }
@@ -1218,7 +1242,9 @@ bool Soak::checkLook(Look& look, QWidget* window)
             place.setBottom(std::min(place.bottom(), container.bottom()));
         if (!container.contains(place))
             return fail(QStringLiteral("%1 at %2 %3x%4 reaches outside its container")
-                            .arg(nameOf(c), at(c->pos())).arg(c->width()).arg(c->height()));
+                            .arg(nameOf(c), at(c->pos()))
+                            .arg(c->width())
+                            .arg(c->height()));
         auto* label = qobject_cast<Label*>(c);
         const bool staticLabel = label && !isLiveLabel(c->objectName());
         if (first) {
@@ -1260,7 +1286,8 @@ bool Soak::checkAbout()
         m_aboutWindow = a;
     }
     if (a->geometry() != m_aboutPlace)
-        return fail(QStringLiteral("the About window stands at %1 %2x%3").arg(at(a->pos())).arg(a->width()).arg(a->height()));
+        return fail(
+            QStringLiteral("the About window stands at %1 %2x%3").arg(at(a->pos())).arg(a->width()).arg(a->height()));
     if (a->focusWidget() != &a->control<CommandButton>("cmdOK"))
         return fail(QStringLiteral("OK lost the focus to ") + nameOf(a->focusWidget()));
     return checkLook(m_aboutLook, a);
@@ -1275,18 +1302,25 @@ bool Soak::checkShell()
             return fail(QStringLiteral("the shell was called with no About window open"));
         const QByteArray shown = a->control<Label>("lblWebSite").Caption().toLocal8Bit();
         if (call.owner != a->winId() || call.verb != std::optional<QByteArray>("Open")
-            || call.file != std::optional<QByteArray>(shown) || call.parameters || call.directory || call.showCommand != 1)
-            return fail(QStringLiteral("the shell was called with owner %1 (About %2), verb %3, file %4, parameters %5, directory %6, show %7")
-                            .arg(call.owner)
-                            .arg(a->winId())
-                            .arg(QString::fromLocal8Bit(call.verb.value_or("null")), QString::fromLocal8Bit(call.file.value_or("null")),
-                                 QString::fromLocal8Bit(call.parameters.value_or("null")), QString::fromLocal8Bit(call.directory.value_or("null")))
-                            .arg(call.showCommand));
+            || call.file != std::optional<QByteArray>(shown) || call.parameters || call.directory
+            || call.showCommand != 1)
+            return fail(
+                QStringLiteral(
+                    "the shell was called with owner %1 (About %2), verb %3, file %4, parameters %5, directory %6, show %7")
+                    .arg(call.owner)
+                    .arg(a->winId())
+                    .arg(QString::fromLocal8Bit(call.verb.value_or("null")),
+                         QString::fromLocal8Bit(call.file.value_or("null")),
+                         QString::fromLocal8Bit(call.parameters.value_or("null")),
+                         QString::fromLocal8Bit(call.directory.value_or("null")))
+                    .arg(call.showCommand));
     }
     if (!m_aboutOpen)
         m_aboutWindow = nullptr;
     if (s_shellCalls.size() != m_expectedCalls)
-        return fail(QStringLiteral("the link opened the address %1 times where %2 were due").arg(s_shellCalls.size()).arg(m_expectedCalls));
+        return fail(QStringLiteral("the link opened the address %1 times where %2 were due")
+                        .arg(s_shellCalls.size())
+                        .arg(m_expectedCalls));
     return true;
 }
 
@@ -1297,7 +1331,8 @@ bool Soak::checkFrontAndActive(Kind k)
         return fail(QStringLiteral("%1 is not open after its menu item").arg(QLatin1String(FormNames[k])));
     const QList<QMdiSubWindow*> stack = area()->subWindowList(QMdiArea::StackingOrder);
     if (area()->currentSubWindow() != w->subWindow() || stack.isEmpty() || stack.last() != w->subWindow())
-        return fail(QStringLiteral("%1 is not the active window in front after its menu item").arg(QLatin1String(FormNames[k])));
+        return fail(QStringLiteral("%1 is not the active window in front after its menu item")
+                        .arg(QLatin1String(FormNames[k])));
     return true;
 }
 
@@ -1330,7 +1365,8 @@ QString Soak::report() const
     QString history;
     for (const QString& line : m_history)
         history += QLatin1String("\n    ") + line;
-    return QStringLiteral("soak seed %1, action %2 of %3: %4\n  replay: KVARELIN_SOAK_SEED=%1 KVARELIN_SOAK_ACTIONS=%3\n  last actions:%5")
+    return QStringLiteral(
+               "soak seed %1, action %2 of %3: %4\n  replay: KVARELIN_SOAK_SEED=%1 KVARELIN_SOAK_ACTIONS=%3\n  last actions:%5")
         .arg(m_seed)
         .arg(m_number)
         .arg(m_actions)

@@ -73,19 +73,13 @@ void FrmMain::mnuShowNot_Click()
     frmNot().setState(WindowState::Normal);
 }
 
-void FrmMain::mnuAbout_Click()
-{
-    about::frmAbout().Show();
-}
+void FrmMain::mnuAbout_Click() { about::frmAbout().Show(); }
 
 FrmMain& frmMain() { return instance<FrmMain>(); }
 FrmAnd& frmAnd() { return instance<FrmAnd>(); }
 FrmOr& frmOr() { return instance<FrmOr>(); }
 FrmNot& frmNot() { return instance<FrmNot>(); }
 
-void startUp()
-{
-    frmMain().Show();
-}
+void startUp() { frmMain().Show(); }
 
 } // namespace workbench

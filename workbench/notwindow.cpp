@@ -113,15 +113,9 @@ FrmNot::FrmNot()
     on(imgX, &Image::MouseUp, this, &FrmNot::imgX_MouseUp);
 }
 
-void FrmNot::imgX_MouseDown(qint16, qint16, float, float)
-{
-    ShowInput(true);
-}
+void FrmNot::imgX_MouseDown(qint16, qint16, float, float) { ShowInput(true); }
 
-void FrmNot::imgX_MouseUp(qint16, qint16, float, float)
-{
-    ShowInput(false);
-}
+void FrmNot::imgX_MouseUp(qint16, qint16, float, float) { ShowInput(false); }
 
 void FrmNot::ShowInput(bool x)
 {

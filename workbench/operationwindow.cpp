@@ -109,7 +109,8 @@ OperationWindow::OperationWindow(const OperationDef& def, std::span<const char* 
     add(grids.stateFills, state);
     add(grids.stateGrid, state);
     add(grids.stateLabels, state);
-    add(LabelDef{"lblY", 1, grids.outputLeft, 960, 255, 255, levelDigit(y), ValueFont, levelColour(y), LightPink}, state);
+    add(LabelDef{"lblY", 1, grids.outputLeft, 960, 255, 255, levelDigit(y), ValueFont, levelColour(y), LightPink},
+        state);
 
     Frame* table = add(Frames[1]);
     add(grids.tableFills, table);

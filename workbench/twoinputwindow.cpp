@@ -94,15 +94,9 @@ void TwoInputWindow::Form_Load()
     blnX2 = 0;
 }
 
-void TwoInputWindow::imgX1_Click()
-{
-    Flip(blnX1, *imgX1, lblX1);
-}
+void TwoInputWindow::imgX1_Click() { Flip(blnX1, *imgX1, lblX1); }
 
-void TwoInputWindow::imgX2_Click()
-{
-    Flip(blnX2, *imgX2, lblX2);
-}
+void TwoInputWindow::imgX2_Click() { Flip(blnX2, *imgX2, lblX2); }
 
 void TwoInputWindow::Flip(qint16& level, Image& picture, const ControlArray<Label>& labels)
 {

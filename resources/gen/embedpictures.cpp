@@ -34,8 +34,8 @@ template <typename Number>
 void writeNumbers(QTextStream& out, const Number* numbers, qsizetype count, int digits)
 {
     for (qsizetype i = 0; i < count; ++i) {
-        out << (i % 12 ? " " : "\n    ") << "0x" << QString::number(numbers[i], 16).rightJustified(digits, QLatin1Char('0'))
-            << ',';
+        out << (i % 12 ? " " : "\n    ") << "0x"
+            << QString::number(numbers[i], 16).rightJustified(digits, QLatin1Char('0')) << ',';
     }
     out << "\n};\n";
 }
@@ -63,7 +63,8 @@ int main(int argc, char* argv[])
         const QImage image(path);
         const char* format = formatName(image.format());
         if (image.isNull() || !format) {
-            err << "embedpictures: " << path << (image.isNull() ? " cannot be read\n" : " has a format the program does not take\n");
+            err << "embedpictures: " << path
+                << (image.isNull() ? " cannot be read\n" : " has a format the program does not take\n");
             return 1;
         }
         const QString pixels = QStringLiteral("pixels%1").arg(i - 3);

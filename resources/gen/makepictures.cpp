@@ -54,7 +54,7 @@ constexpr QRgb ListMask = 0xffc0c0c0;
 QString s_outDir;
 bool s_failed = false;
 
-void save(const QImage &img, const QString &name)
+void save(const QImage& img, const QString& name)
 {
     const QString path = QDir(s_outDir).filePath(name);
     if (!img.save(path, "PNG")) {
@@ -71,7 +71,7 @@ QImage canvas(int w, int h, QRgb ground)
     return img;
 }
 
-void fillBox(QImage &img, int x0, int y0, int x1, int y1, QRgb c)
+void fillBox(QImage& img, int x0, int y0, int x1, int y1, QRgb c)
 {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
@@ -81,7 +81,7 @@ void fillBox(QImage &img, int x0, int y0, int x1, int y1, QRgb c)
 // A Bresenham line drawn with a square pen of pen x pen pixels whose top-left
 // corner follows the line: a pen of 2 gives the two-pixel strokes of the
 // circuit pictures without any blending.
-void penLine(QImage &img, int x0, int y0, int x1, int y1, int pen, QRgb c)
+void penLine(QImage& img, int x0, int y0, int x1, int y1, int pen, QRgb c)
 {
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
@@ -102,26 +102,24 @@ void penLine(QImage &img, int x0, int y0, int x1, int y1, int pen, QRgb c)
     }
 }
 
-struct Ink
-{
+struct Ink {
     char key;
     QRgb colour;
 };
 
 // Paints a block of text rows, one character per pixel, at x0,y0; characters
 // missing from the legend (the dot) leave the pixel alone.
-void paintArt(QImage &img, int x0, int y0, std::initializer_list<const char *> rows,
-              std::initializer_list<Ink> legend)
+void paintArt(QImage& img, int x0, int y0, std::initializer_list<const char*> rows, std::initializer_list<Ink> legend)
 {
     int y = y0;
     const std::size_t width = std::strlen(*rows.begin());
-    for (const char *row : rows) {
+    for (const char* row : rows) {
         if (std::strlen(row) != width || x0 + int(width) > img.width()) {
             QTextStream(stderr) << "makepictures: ragged picture row " << (y - y0) << '\n';
             s_failed = true;
         }
         for (int i = 0; row[i] != '\0'; ++i) {
-            for (const Ink &ink : legend) {
+            for (const Ink& ink : legend) {
                 if (ink.key == row[i])
                     img.setPixel(x0 + i, y, ink.colour);
             }
@@ -132,7 +130,7 @@ void paintArt(QImage &img, int x0, int y0, std::initializer_list<const char *> r
 
 // The window icons are 256-colour pictures.  The palette is built in order
 // of first use, so the file does not depend on any colour quantiser.
-QImage toIndexed(const QImage &src)
+QImage toIndexed(const QImage& src)
 {
     QList<QRgb> table;
     QHash<QRgb, int> slot;
@@ -152,7 +150,7 @@ QImage toIndexed(const QImage &src)
     out.setColorTable(table);
     qsizetype i = 0;
     for (int y = 0; y < out.height(); ++y) {
-        uchar *line = out.scanLine(y);
+        uchar* line = out.scanLine(y);
         for (int x = 0; x < out.width(); ++x)
             line[x] = indices[i++];
     }
@@ -227,12 +225,12 @@ QImage toggleSwitch(bool closed)
 }
 
 // The push-button's plunger, drawn with its cap on row top.
-void plunger(QImage &img, int top)
+void plunger(QImage& img, int top)
 {
     fillBox(img, 17, top, 33, top + 1, Black); // cap
     for (const int x : {17, 20, 30, 33})
         fillBox(img, x, top + 2, x, top + 4, Black); // teeth
-    fillBox(img, 24, top + 2, 24, top + 17, Black); // stem, two lines
+    fillBox(img, 24, top + 2, 24, top + 17, Black);  // stem, two lines
     fillBox(img, 26, top + 2, 26, top + 17, Black);
 }
 
@@ -295,8 +293,7 @@ QImage figureBase()
     p.drawPath(body);
 
     // Lightning bolt on the chest.
-    const QPolygonF boltShape({{104, 160}, {88, 178}, {99, 178}, {94, 194},
-                               {114, 172}, {103, 172}, {110, 160}});
+    const QPolygonF boltShape({{104, 160}, {88, 178}, {99, 178}, {94, 194}, {114, 172}, {103, 172}, {110, 160}});
     p.setBrush(bolt);
     p.setPen(QPen(QColor(0xc8, 0x8a, 0x00), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolygon(boltShape);
@@ -380,8 +377,8 @@ QImage figureBase()
 
     // Freckles, for a friendly look.
     p.setBrush(QColor(0xc8, 0x8a, 0x5a));
-    for (const QPointF pt : {QPointF(58, 103), QPointF(64, 100), QPointF(67, 105),
-                             QPointF(144, 103), QPointF(138, 100), QPointF(135, 105)})
+    for (const QPointF pt : {QPointF(58, 103), QPointF(64, 100), QPointF(67, 105), QPointF(144, 103), QPointF(138, 100),
+                             QPointF(135, 105)})
         p.drawPath(ellipsePath(pt.x(), pt.y(), 1.2, 1.2));
     return img;
 }
@@ -531,8 +528,7 @@ QImage handLink()
 
 // ------------------------------------------------------------------ icons
 
-struct FrameSide
-{
+struct FrameSide {
     QRgb top, right, left, bottom;
 };
 
@@ -540,10 +536,10 @@ struct FrameSide
 // image, one in the 16 x 16.  Corners where two colours meet belong to the
 // rows: the top row runs across the whole ring including both top corners,
 // the bottom row likewise, and the columns fill only the pixels in between.
-void iconFrame(QImage &img)
+void iconFrame(QImage& img)
 {
     const int n = img.width();
-    const auto ring = [&img](int inset, const FrameSide &s) {
+    const auto ring = [&img](int inset, const FrameSide& s) {
         const int lo = inset, hi = img.width() - 1 - inset;
         for (int y = lo + 1; y < hi; ++y) {
             img.setPixel(lo, y, s.left);
@@ -572,7 +568,7 @@ QImage iconCanvas(int n)
 // The wedge of the AND sign: a flat apex two rows high on top, then two legs
 // of constant width spreading to the bottom corners.  `flip` turns it upside
 // down into the OR sign.
-void wedge(QImage &img, bool flip)
+void wedge(QImage& img, bool flip)
 {
     const bool big = img.width() == 32;
     const int top = big ? 6 : 3, bottom = big ? 26 : 12;
@@ -720,8 +716,8 @@ QImage iconApp(int n)
 QString s_fontFamily;
 
 // Text as filled outlines, centred on cx with its baseline at y.
-void centredText(QPainter &p, const QString &text, qreal cx, qreal baseline, int pixelSize,
-                 qreal spacing, const QColor &colour)
+void centredText(QPainter& p, const QString& text, qreal cx, qreal baseline, int pixelSize, qreal spacing,
+                 const QColor& colour)
 {
     QFont font(s_fontFamily);
     font.setPixelSize(pixelSize);
@@ -741,7 +737,7 @@ void centredText(QPainter &p, const QString &text, qreal cx, qreal baseline, int
 
 // The makers' emblem: a blue roundel with a light bulb whose filament is
 // drawn as the letter Т, three sparks around the bulb.
-void emblemMakers(QPainter &p, qreal cx, qreal cy)
+void emblemMakers(QPainter& p, qreal cx, qreal cy)
 {
     const QColor navy(0x1c, 0x3f, 0x8c);
     const QColor sky(0xe3, 0xf3, 0xff);
@@ -792,7 +788,7 @@ void emblemMakers(QPainter &p, qreal cx, qreal cy)
 
 // The partner workshop's emblem: an orange cogwheel holding a green toggle
 // switch in the "on" position.
-void emblemWorkshop(QPainter &p, qreal cx, qreal cy)
+void emblemWorkshop(QPainter& p, qreal cx, qreal cy)
 {
     const QColor orange(0xf0, 0x8a, 0x24);
     const QColor dark(0x7a, 0x3a, 0x08);
@@ -842,8 +838,8 @@ QImage aboutBackground()
 
 bool loadFont()
 {
-    const int id = QFontDatabase::addApplicationFont(
-        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+    const int id
+        = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
     if (id < 0)
         return false;
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -853,7 +849,7 @@ bool loadFont()
     return true;
 }
 
-bool hasMaskColour(const QImage &img)
+bool hasMaskColour(const QImage& img)
 {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -864,7 +860,7 @@ bool hasMaskColour(const QImage &img)
 
 // The circuit pictures go into image lists; catch a mask-coloured pixel here
 // rather than as a hole in the running program.
-void saveListPicture(const QImage &img, const QString &name)
+void saveListPicture(const QImage& img, const QString& name)
 {
     if (hasMaskColour(img)) {
         QTextStream(stderr) << "makepictures: " << name << " uses the image-list mask colour\n";
@@ -875,7 +871,7 @@ void saveListPicture(const QImage &img, const QString &name)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     // Nothing is shown on screen; the offscreen platform only gives fonts.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
