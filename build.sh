@@ -18,7 +18,7 @@ esac
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     fonts-liberation2 fonts-dejavu-core)
-[[ $mode == test ]] && packages+=(valgrind)
+[[ $mode == test ]] && packages+=(valgrind binutils)
 
 missing=()
 for p in "${packages[@]}"; do
