@@ -4,11 +4,11 @@
 
 namespace forms {
 
-// The exit status when there is no display to open windows on.
-inline constexpr int NoDisplayExitCode = 2;
+// The exit status when Qt cannot start the platform that windows open on.
+inline constexpr int NoWindowExitCode = 2;
 
-// Runs the program: starts Qt (or, with no display, says so in one line and
-// returns NoDisplayExitCode), maps the definitions' fonts, calls `startUp`
+// Runs the program: starts Qt (or, when it cannot, says why in one line and
+// ends with NoWindowExitCode), maps the definitions' fonts, calls `startUp`
 // under the runtime's error guard and then handles events until the last
 // window closes. An untrapped run-time error ends it with RuntimeErrorExitCode.
 int run(int& argc, char** argv, const std::function<void()>& startUp);
