@@ -18,7 +18,7 @@ esac
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libxcb1-dev
     fonts-liberation2 fonts-dejavu-core xdg-utils)
-[[ $mode == test ]] && packages+=(valgrind clang-format)
+[[ $mode == test ]] && packages+=(valgrind clang-format binutils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPair>
 #include <QPointer>
+#include <QStringList>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -19,17 +20,46 @@ namespace forms {
 
 namespace {
 
-// While Qt starts, its messages are held back: if it cannot reach a display
-// it would print several lines and abort; we print one line and leave.
+// While Qt starts, its messages are held back: if it cannot start the
+// platform it would print several lines and abort; we print one line that
+// says which platform failed and why, and leave.
 QList<QPair<QtMsgType, QString>> s_held;
 QtMessageHandler s_previous = nullptr;
+
+// The platform Qt was asked for, and what it said while it tried.
+QString startFailure(const QString& fatal)
+{
+    const QString asked = qEnvironmentVariable("QT_QPA_PLATFORM");
+    QString line = asked.isEmpty() ? QStringLiteral("Qt's default platform")
+                                   : QStringLiteral("the platform \"%1\" (QT_QPA_PLATFORM)").arg(asked);
+    line += QStringLiteral(" did not start");
+    QStringList reasons;
+    for (const auto& [type, message] : std::as_const(s_held))
+        if (type != QtDebugMsg)
+            reasons << message;
+    if (reasons.isEmpty())
+        reasons << fatal;
+    for (QString& reason : reasons) {
+        reason = reason.simplified();
+        if (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+    }
+    line += QStringLiteral(": ") + reasons.join(QStringLiteral("; "));
+    // The X11 platform, Qt's usual default, needs a display to talk to.
+    if (asked.isEmpty() || asked.contains(QLatin1String("xcb"))) {
+        const QString display = qEnvironmentVariable("DISPLAY");
+        line += display.isEmpty() ? QStringLiteral("; DISPLAY is not set")
+                                  : QStringLiteral("; DISPLAY is \"%1\"").arg(display);
+    }
+    return line;
+}
 
 void holdStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fputs("kvarelin: cannot open a window: no display is available (is DISPLAY set?)\n", stderr);
+        std::fprintf(stderr, "kvarelin: cannot open a window: %s\n", qUtf8Printable(startFailure(message)));
         std::fflush(stderr);
-        std::_Exit(NoDisplayExitCode);
+        std::_Exit(NoWindowExitCode);
     }
     s_held.append({type, message});
 }

@@ -4,8 +4,8 @@
 
 namespace forms {
 
-// The exit status when there is no display to open windows on.
-inline constexpr int NoDisplayExitCode = 2;
+// The exit status when Qt cannot start the platform that windows open on.
+inline constexpr int NoWindowExitCode = 2;
 
 // Qt's own texts (a child window's system menu, message-box buttons) in
 // Russian, the language of the whole interface, whatever the user's locale.
@@ -13,8 +13,9 @@ inline constexpr int NoDisplayExitCode = 2;
 // works on; returns whether it was found.
 bool installQtTranslation();
 
-// Runs the program: starts Qt (or, with no display, says so in one line and
-// returns NoDisplayExitCode), maps the definitions' fonts, installs Qt's translation, calls `startUp`
+// Runs the program: starts Qt (or, when it cannot, says why in one line and
+// ends with NoWindowExitCode), maps the definitions' fonts, installs Qt's
+// translation, calls `startUp`
 // under the runtime's error guard and then handles events until the last
 // window closes. An untrapped run-time error ends it with RuntimeErrorExitCode.
 int run(int& argc, char** argv, const std::function<void()>& startUp);

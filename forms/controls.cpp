@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -49,10 +50,14 @@ struct MouseArgs {
     float y;
 };
 
+MouseArgs mouseArgs(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos)
+{
+    return {buttonOf(button), shiftOf(modifiers), float(pos.x() * TwipsPerPixel), float(pos.y() * TwipsPerPixel)};
+}
+
 MouseArgs mouseArgs(const QMouseEvent* event)
 {
-    return {buttonOf(event->button()), shiftOf(event->modifiers()), float(event->position().x() * TwipsPerPixel),
-            float(event->position().y() * TwipsPerPixel)};
+    return mouseArgs(event->button(), event->modifiers(), event->position());
 }
 
 } // namespace
@@ -66,9 +71,30 @@ Control::Control(QWidget* container, const char* name, int index) : QWidget(cont
 
 void Control::setMouseIcon(const Picture& icon, QPoint hotSpot) { setCursor(QCursor(icon, hotSpot.x(), hotSpot.y())); }
 
+void Control::setDown(Qt::MouseButtons down)
+{
+    // While buttons are down on it, the control watches every mouse event of
+    // the program, to see their releases that go elsewhere; once they are up
+    // it lets go of the mouse if it took it.
+    if (!m_down && down) {
+        qApp->installEventFilter(this);
+    } else if (m_down && !down) {
+        qApp->removeEventFilter(this);
+        if (m_grabbed) {
+            m_grabbed = false;
+            releaseMouse();
+        }
+    }
+    m_down = down;
+}
+
 void Control::mousePressEvent(QMouseEvent* event)
 {
-    m_down |= event->button();
+    // Qt sends every press to the widget that had the first one until all
+    // buttons are up, also once it is hidden; a control not shown takes none.
+    if (!isVisible())
+        return;
+    setDown(m_down | event->button());
     m_armed |= event->button();
     // Qt grabs the mouse only for a press made with no other button down.
     if (event->buttons() != event->button() && QWidget::mouseGrabber() != this) {
@@ -81,8 +107,10 @@ void Control::mousePressEvent(QMouseEvent* event)
 
 void Control::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (!isVisible())
+        return;
     // The button is down again, but this press cannot make a second Click.
-    m_down |= event->button();
+    setDown(m_down | event->button());
     m_armed &= ~event->button();
     emit DblClick();
     const MouseArgs a = mouseArgs(event);
@@ -95,16 +123,50 @@ void Control::mouseReleaseEvent(QMouseEvent* event)
     if (!(m_down & event->button()))
         return;
     const bool click = (m_armed & event->button()) && rect().contains(event->position().toPoint());
-    m_down &= ~event->button();
+    setDown(m_down & ~event->button());
     m_armed &= ~event->button();
-    if (m_grabbed && m_down == Qt::NoButton) {
-        m_grabbed = false;
-        releaseMouse();
-    }
     const MouseArgs a = mouseArgs(event);
     emit MouseUp(a.button, a.shift, a.x, a.y);
     if (click)
         emit Click();
+}
+
+void Control::hideEvent(QHideEvent* event)
+{
+    if (m_down)
+        lose(m_down, QGuiApplication::keyboardModifiers(), QCursor::pos());
+    QWidget::hideEvent(event);
+}
+
+bool Control::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    // A window's copy of a mouse event comes before the widget's: only where
+    // the event lands tells whether this control gets the release itself.
+    if (!watched->isWidgetType()
+        || (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+            && type != QEvent::MouseButtonRelease))
+        return false;
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    Qt::MouseButtons held = mouse->buttons();
+    if (watched == this && type == QEvent::MouseButtonRelease)
+        held |= mouse->button(); // its own release, reported by mouseReleaseEvent
+    if (const Qt::MouseButtons gone = m_down & ~held)
+        lose(gone, mouse->modifiers(), mouse->globalPosition());
+    return false;
+}
+
+void Control::lose(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF globalPos)
+{
+    setDown(m_down & ~buttons);
+    m_armed &= ~buttons;
+    const QPointF pos = mapFromGlobal(globalPos);
+    for (uint bit = Qt::LeftButton; bit <= Qt::MaxMouseButton; bit <<= 1) {
+        if (buttons & bit) {
+            const MouseArgs a = mouseArgs(Qt::MouseButton(bit), modifiers, pos);
+            emit MouseUp(a.button, a.shift, a.x, a.y);
+        }
+    }
 }
 
 // ---- Label -----------------------------------------------------------------

@@ -34,6 +34,13 @@ enum ShiftKey : qint16 { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
 // Click when a button pressed over the control is released over it. Of a
 // double click the second press raises DblClick, not Click, so a double
 // click makes one Click.
+//
+// A control that loses the mouse while buttons pressed on it are down still
+// gets a MouseUp for each of them, and no Click: at once when it or its
+// window is hidden or minimised (the window system may never send those
+// releases), or as soon as any mouse event shows one of them up after the
+// mouse went elsewhere (another widget or a popup took it). A hidden control
+// takes no press.
 class Control : public QWidget {
     Q_OBJECT
 public:
@@ -55,8 +62,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setDown(Qt::MouseButtons down);
+    // MouseUp for buttons whose release this control did not receive.
+    void lose(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF globalPos);
+
     Qt::MouseButtons m_down;  // buttons that went down over this control
     Qt::MouseButtons m_armed; // of those, the ones whose press can still end in a Click
     bool m_grabbed = false;   // the mouse, taken by this control itself

@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
@@ -172,6 +173,8 @@ private slots:
     void mouseEvents();
     void eventsPassThroughLinesAndShapes();
     void releaseComesBackAfterTheGrabIsLost();
+    void mouseLostWhileHeld_data();
+    void mouseLostWhileHeld();
     void commandButtonKeys_data();
     void commandButtonKeys();
 
@@ -342,6 +345,90 @@ void TestForms::releaseComesBackAfterTheGrabIsLost()
     QTest::mouseRelease(window, Qt::MiddleButton, {}, QPoint(190, 190));
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(190, 190));
     QCOMPARE(log.words, (QStringList{"down4", "up4"}));
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+}
+
+// However the control loses the mouse while buttons pressed on it are down,
+// it reports MouseUp once for each of them and no Click: at once when it or
+// its window stops being shown (the window system may never send the
+// releases), at the release when another widget took the mouse.
+void TestForms::mouseLostWhileHeld_data()
+{
+    QTest::addColumn<QString>("loss");
+    QTest::addColumn<QStringList>("afterLoss");
+    QTest::addColumn<QStringList>("afterRelease");
+    const QStringList left{"down1"};
+    const QStringList leftUp{"down1", "up1"};
+    QTest::newRow("control hidden") << "hide control" << leftUp << leftUp;
+    QTest::newRow("window hidden, two buttons")
+        << "hide window" << QStringList{"down1", "down2", "up1", "up2"} << QStringList{"down1", "down2", "up1", "up2"};
+    // Qt sends the hidden control the further press; it takes none.
+    QTest::newRow("window hidden, another press") << "hide window, press" << leftUp << leftUp;
+    QTest::newRow("window minimised") << "minimise window" << leftUp << leftUp;
+    QTest::newRow("another widget grabs the mouse") << "grab" << left << leftUp;
+    QTest::newRow("a popup takes the mouse") << "popup" << left << leftUp;
+    QTest::newRow("the release went elsewhere") << "no button" << leftUp << leftUp;
+    // Not a loss: the release still comes to the control.
+    QTest::newRow("window deactivated") << "deactivate" << left << QStringList{"down1", "up1", "click"};
+}
+
+void TestForms::mouseLostWhileHeld()
+{
+    QFETCH(QString, loss);
+    QFETCH(QStringList, afterLoss);
+    QFETCH(QStringList, afterRelease);
+
+    auto& form = instance<Fixture>();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWindow* window = form.windowHandle();
+    auto* image = &form.control<Image>("imgA");
+    EventLog log;
+    log.watch(image);
+    const QPoint inside = image->geometry().center();
+    QList<Qt::MouseButton> held = loss == QLatin1String("hide window")
+        ? QList<Qt::MouseButton>{Qt::LeftButton, Qt::RightButton}
+        : QList<Qt::MouseButton>{Qt::LeftButton};
+    for (Qt::MouseButton b : held)
+        QTest::mousePress(window, b, {}, inside);
+
+    QWidget thief(&form);
+    QMenu popup(&form);
+    QWidget other;
+    if (loss == QLatin1String("hide control")) {
+        image->hide();
+    } else if (loss == QLatin1String("hide window")) {
+        form.hide();
+    } else if (loss == QLatin1String("hide window, press")) {
+        form.hide();
+        QTest::mousePress(window, Qt::MiddleButton, {}, inside);
+        held << Qt::MiddleButton;
+    } else if (loss == QLatin1String("minimise window")) {
+        form.showMinimized();
+    } else if (loss == QLatin1String("grab")) {
+        thief.show();
+        thief.grabMouse();
+        QTest::mouseMove(window, inside + QPoint(5, 5));
+    } else if (loss == QLatin1String("popup")) {
+        popup.addAction(QStringLiteral("Пункт"));
+        popup.popup(form.mapToGlobal(QPoint(150, 150)));
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        QTest::mouseMove(window, inside + QPoint(5, 5));
+    } else if (loss == QLatin1String("no button")) {
+        // What a window system sends once the release went to another program.
+        QMouseEvent move(QEvent::MouseMove, inside, window->mapToGlobal(inside), Qt::NoButton, Qt::NoButton, {});
+        QCoreApplication::sendEvent(window, &move);
+    } else if (loss == QLatin1String("deactivate")) {
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+    }
+    QCOMPARE(log.words, afterLoss);
+
+    for (Qt::MouseButton b : held)
+        QTest::mouseRelease(window, b, {}, inside);
+    QCOMPARE(log.words, afterRelease);
+    thief.releaseMouse();
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -162,6 +163,8 @@ private slots:
     void pushButtonTwoButtons();
     void pushButtonLeavesNoTrace();
     void pushButtonClosedWhileHeld();
+    void pushButtonLosesTheMouse_data();
+    void pushButtonLosesTheMouse();
 
     void pointers_data() { addWindowColumn(); }
     void pointers();
@@ -460,6 +463,55 @@ void TestOperations::pushButtonClosedWhileHeld()
     QTest::mouseRelease(frmMain().windowHandle(), Qt::LeftButton, {}, QPoint(100, 100));
     w = &front("frmNot");
     verifyNot(*w, false);
+}
+
+// Whatever takes the mouse from the push-button while it is held, the window
+// never shows a press that no button holds: hidden, it shows the released
+// state at once; with the mouse taken, at the release.
+void TestOperations::pushButtonLosesTheMouse_data()
+{
+    QTest::addColumn<QString>("loss");
+    QTest::addColumn<bool>("pressedAfterLoss");
+    QTest::newRow("main window minimised") << "minimise frame" << false;
+    QTest::newRow("NOT window minimised") << "minimise child" << false;
+    QTest::newRow("drop-down opened by key") << "drop-down" << true;
+}
+
+void TestOperations::pushButtonLosesTheMouse()
+{
+    QFETCH(QString, loss);
+    QFETCH(bool, pressedAfterLoss);
+    Form& w = front("frmNot");
+    FrmMain& frame = frmMain();
+    QWindow* window = frame.windowHandle();
+    const QPoint p = inFrame(w.control<Image>("imgX"), QPoint(20, 20));
+    QTest::mousePress(window, Qt::LeftButton, {}, p);
+    verifyNot(w, true);
+
+    QMenu* dropDown = frame.findChild<QAction*>("mnuWindow")->menu();
+    if (loss == QLatin1String("minimise frame")) {
+        frame.showMinimized();
+    } else if (loss == QLatin1String("minimise child")) {
+        w.subWindow()->showMinimized();
+    } else {
+        // Alt+К, with its text: QTest::keyClick knows no Cyrillic keys.
+        QTest::sendKeyEvent(QTest::Press, &frame, Qt::Key(0x41A), QStringLiteral("к"), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, &frame, Qt::Key(0x41A), QStringLiteral("к"), Qt::AltModifier);
+        QTRY_VERIFY(dropDown->isVisible());
+    }
+    verifyNot(w, pressedAfterLoss);
+
+    QTest::mouseRelease(window, Qt::LeftButton, {}, p);
+    verifyNot(w, false);
+    if (loss == QLatin1String("minimise frame")) {
+        frame.showMaximized();
+    } else if (loss == QLatin1String("minimise child")) {
+        w.subWindow()->showNormal();
+    } else {
+        QTest::keyClick(dropDown, Qt::Key_Escape);
+        QTRY_VERIFY(!dropDown->isVisible());
+    }
+    verifyNot(w, false);
 }
 
 void TestOperations::pointers()

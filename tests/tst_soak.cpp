@@ -274,6 +274,12 @@ const std::vector<Cell> TruthTables[Kinds] = {
 
 QString levelText(bool level) { return level ? QStringLiteral("1") : QStringLiteral("0"); }
 
+bool isPushButton(const QWidget* w)
+{
+    const Form* window = formOf(w);
+    return window && window->objectName() == QLatin1String("frmNot") && w->objectName() == QLatin1String("imgX");
+}
+
 bool isLiveLabel(const QString& name)
 {
     return name.startsWith(QLatin1String("lblX")) || name.startsWith(QLatin1String("lblY"));
@@ -340,6 +346,8 @@ private:
     void openAbout();
     void actOnAbout();
     void manageWindow();
+    void minimiseFrame();
+    void dropDownTakesTheMouse();
     void closeMain();
     void letGo();
 
@@ -359,6 +367,7 @@ private:
     void expectRelease(QWidget* top, Qt::MouseButton b, QPoint p);
     void deliver(QWidget* top, QWidget* target, QEvent::Type type, Qt::MouseButton b, QPoint p, bool wentDown = true);
     void clicked(QWidget* target, Qt::MouseButton b);
+    void grabberLoses(Qt::MouseButtons buttons);
     void expectShown(Kind k);
 
     // ---- the invariants
@@ -400,7 +409,8 @@ private:
     Qt::MouseButtons m_held;
     QPointer<QWidget> m_grabber; // took the first press; gets every mouse event until all buttons are up
     Qt::MouseButtons m_armed;    // buttons pressed on the grabber whose release can still make a Click
-    Qt::MouseButtons m_grabDown; // buttons that went down on the grabber; the grab ends when they are up
+    Qt::MouseButtons m_grabDown; // buttons that went down on the grabber, their release not yet reported
+    bool m_ownGrab = false;      // the grabber took the mouse itself; its grab ends when m_grabDown is up
     QPoint m_pointer;            // in the main window
 
     int m_number = 0;
@@ -492,6 +502,7 @@ void Soak::expectPress(QWidget* top, Qt::MouseButton b, QPoint p, bool doubleCli
         m_grabber = target;
         m_grabDown = {};
         m_armed = {};
+        m_ownGrab = false;
     } else if (m_grabber) {
         target = m_grabber;
     } else {
@@ -504,12 +515,15 @@ void Soak::expectPress(QWidget* top, Qt::MouseButton b, QPoint p, bool doubleCli
             m_grabber = target;
             m_grabDown = {};
             m_armed = {};
+            m_ownGrab = true;
         }
     }
     m_held |= b;
-    if (target && target == m_grabber)
+    // Qt still sends presses to a grabber that was hidden; it takes none.
+    const bool shown = target && target->isVisible();
+    if (target && target == m_grabber && shown)
         m_grabDown |= b;
-    deliver(top, target, doubleClick ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, b, p);
+    deliver(top, target, doubleClick ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, b, p, shown);
 }
 
 void Soak::expectRelease(QWidget* top, Qt::MouseButton b, QPoint p)
@@ -521,7 +535,7 @@ void Soak::expectRelease(QWidget* top, Qt::MouseButton b, QPoint p)
         const bool wentDown = m_grabDown & b;
         m_grabDown &= ~b;
         deliver(top, m_grabber, QEvent::MouseButtonRelease, b, p, wentDown);
-        if (m_grabDown == Qt::NoButton)
+        if (m_ownGrab && m_grabDown == Qt::NoButton)
             m_grabber = nullptr;
     }
     if (m_held == Qt::NoButton)
@@ -536,9 +550,7 @@ void Soak::deliver(QWidget* top, QWidget* target, QEvent::Type type, Qt::MouseBu
     if (!wentDown)
         return;
 
-    const QString name = target->objectName();
-    const Form* window = formOf(target);
-    if (window && window->objectName() == QLatin1String("frmNot") && name == QLatin1String("imgX")) {
+    if (isPushButton(target)) {
         m_op[Not].pressed = type != QEvent::MouseButtonRelease; // MouseDown or MouseUp, for every button
         return;
     }
@@ -555,6 +567,23 @@ void Soak::deliver(QWidget* top, QWidget* target, QEvent::Type type, Qt::MouseBu
         if (click)
             clicked(target, b);
     }
+}
+
+// The control that holds the mouse loses it while these buttons pressed on
+// it are down: it reports their release at once, and none of them makes a
+// Click. A grab the control took itself ends with them; Qt's outlasts them,
+// and further presses and releases still come to the control.
+void Soak::grabberLoses(Qt::MouseButtons buttons)
+{
+    const Qt::MouseButtons lost = m_grabDown & buttons;
+    if (!lost || !qobject_cast<const Control*>(m_grabber.data()))
+        return;
+    if (isPushButton(m_grabber))
+        m_op[Not].pressed = false;
+    m_armed &= ~lost;
+    m_grabDown &= ~lost;
+    if (m_ownGrab && m_grabDown == Qt::NoButton)
+        m_grabber = nullptr;
 }
 
 void Soak::clicked(QWidget* target, Qt::MouseButton b)
@@ -620,13 +649,18 @@ void Soak::actWhileHeld()
     const int roll = m_random.below(100);
     if (roll < 45)
         return release();
-    if (roll < 70)
+    if (roll < 68)
         return move();
-    if (roll < 85 && m_held != (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))
+    if (roll < 82 && m_held != (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))
         return pressAnother();
-    if (roll < 85)
+    if (roll < 82)
         return move();
-    return manageWindow(); // as from the keyboard: the mouse is busy
+    // As from the keyboard: the mouse is busy.
+    if (roll < 92)
+        return manageWindow();
+    if (roll < 96)
+        return minimiseFrame();
+    return dropDownTakesTheMouse();
 }
 
 // A point for a press: on a control, on a window's empty space or on the
@@ -1041,6 +1075,8 @@ void Soak::manageWindow()
         // when the widget that holds it is hidden, not when its container is.
         if (m_grabber == form(k))
             m_grabber = nullptr;
+        else if (m_grabber && form(k)->isAncestorOf(m_grabber))
+            grabberLoses(m_grabDown);
         sub->showMinimized();
     } else if (roll < 80) {
         note(QStringLiteral("restore %1").arg(QLatin1String(FormNames[k])));
@@ -1049,8 +1085,59 @@ void Soak::manageWindow()
     } else {
         note(QStringLiteral("close %1").arg(QLatin1String(FormNames[k])));
         m_op[k].open = false;
+        if (m_grabber && form(k)->isAncestorOf(m_grabber))
+            grabberLoses(m_grabDown);
         sub->close();
     }
+}
+
+// The window manager's key minimises the frame while buttons are held, and
+// the user restores it: every control in it is hidden in between.
+void Soak::minimiseFrame()
+{
+    note(QStringLiteral("minimise the main window and restore it (held by %1)").arg(nameOf(m_grabber)));
+    // On the offscreen platform a frame minimised while its menu bar still
+    // shows an access key's item lit opens the drop-down at the next hover.
+    // No hand is that quick.
+    if (!menuBarAtRest())
+        return;
+    if (m_grabber && m_grabber->window() == m_main)
+        grabberLoses(m_grabDown);
+    m_main->showMinimized();
+    QCoreApplication::processEvents();
+    m_main->showMaximized();
+    activate(m_main); // as the window manager does when it restores a window
+}
+
+// Alt+К while buttons are held: the drop-down takes the mouse, every button
+// comes up away from it and from the menu bar, and Esc twice closes it.
+void Soak::dropDownTakesTheMouse()
+{
+    note(QStringLiteral("Alt+К while held by %1, release every button, Esc twice").arg(nameOf(m_grabber)));
+    QMenu* dropDown = openDropDownByKey();
+    if (!dropDown)
+        return;
+    const QRect menuArea(m_main->mapFromGlobal(dropDown->pos()), dropDown->size());
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (!(m_held & b))
+            continue;
+        QWidget* viewport = area()->viewport();
+        QPoint p;
+        do
+            p = viewport->mapTo(m_main, m_random.in(viewport->rect()));
+        while (menuArea.contains(p));
+        m_held &= ~b;
+        grabberLoses(b);
+        QTest::mouseRelease(mainWindow(), b, {}, p);
+        m_pointer = p;
+    }
+    m_grabber = nullptr;
+    QTest::keyClick(dropDown, Qt::Key_Escape);
+    if (!waitFor([dropDown] { return !dropDown->isVisible(); })) {
+        fail(QStringLiteral("Esc did not close the drop-down"));
+        return;
+    }
+    QTest::keyClick(m_main->menuBar(), Qt::Key_Escape);
 }
 
 void Soak::closeMain()
