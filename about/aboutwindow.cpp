@@ -53,7 +53,9 @@ const CommandButtonDef OK{"cmdOK", 4547, 3840, 1260, 345, "OK", true, true};
 
 } // namespace
 
-FrmAbout::FrmAbout() : Form(Definition), m_hand(loadPicture(QStringLiteral(":/pictures/hand-link.png")))
+// The tip of the finger points.
+FrmAbout::FrmAbout()
+    : Form(Definition), m_hand(loadMouseIcon(QStringLiteral(":/pictures/hand-link.png"), QPoint(12, 1)))
 {
     add(Disclaimer);
     add(Separator);
@@ -61,8 +63,7 @@ FrmAbout::FrmAbout() : Form(Definition), m_hand(loadPicture(QStringLiteral(":/pi
     lblWebSite = add(WebSite);
     cmdOK = add(OK);
 
-    // The tip of the finger.
-    lblWebSite->setMouseIcon(m_hand, QPoint(12, 1));
+    lblWebSite->setMouseIcon(m_hand);
     lblWebSite->setToolTipText(QStringLiteral("Сайт Тровален"));
 
     on(cmdOK, &CommandButton::Click, this, &FrmAbout::cmdOK_Click);

@@ -78,8 +78,6 @@ Control::Control(QWidget* container, const char* name, int index) : QWidget(cont
     setObjectName(controlName(name, index));
 }
 
-void Control::setMouseIcon(const Picture& icon, QPoint hotSpot) { setCursor(QCursor(icon, hotSpot.x(), hotSpot.y())); }
-
 void Control::mousePressEvent(QMouseEvent* event)
 {
     m_down |= event->button();

@@ -18,6 +18,11 @@ Picture loadPicture(const QString& resource)
     return QPixmap::fromImage(image);
 }
 
+QCursor loadMouseIcon(const QString& resource, QPoint hotSpot)
+{
+    return QCursor(loadPicture(resource), hotSpot.x(), hotSpot.y());
+}
+
 namespace {
 
 // Draws a window icon from the window's own images, each at its own size:

@@ -84,7 +84,7 @@ protected:
     forms::ControlArray<forms::Label> lblY;
 
 private:
-    forms::Picture m_hand;
+    QCursor m_hand; // the inputs' pointer
 };
 
 } // namespace workbench
