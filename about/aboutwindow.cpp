@@ -53,9 +53,10 @@ const CommandButtonDef OK{"cmdOK", 4547, 3840, 1260, 345, "OK", true, true};
 
 } // namespace
 
-// The tip of the finger points.
 FrmAbout::FrmAbout()
-    : Form(Definition), m_hand(loadMouseIcon(QStringLiteral(":/pictures/hand-link.png"), QPoint(12, 1)))
+    : Form(Definition)
+    // The tip of the finger points.
+    , m_hand(loadMouseIcon(QStringLiteral(":/pictures/hand-link.png"), QPoint(12, 1)))
 {
     add(Disclaimer);
     add(Separator);
