@@ -53,10 +53,7 @@ const CommandButtonDef OK{"cmdOK", 4547, 3840, 1260, 345, "OK", true, true};
 
 } // namespace
 
-FrmAbout::FrmAbout()
-    : Form(Definition)
-    // The tip of the finger points.
-    , m_hand(loadMouseIcon(QStringLiteral(":/pictures/hand-link.png"), QPoint(12, 1)))
+FrmAbout::FrmAbout() : Form(Definition)
 {
     add(Disclaimer);
     add(Separator);
@@ -64,7 +61,8 @@ FrmAbout::FrmAbout()
     lblWebSite = add(WebSite);
     cmdOK = add(OK);
 
-    lblWebSite->setMouseIcon(m_hand);
+    // The tip of the finger points.
+    lblWebSite->setMouseIcon(loadMouseIcon(QStringLiteral(":/pictures/hand-link.png"), QPoint(12, 1)));
     lblWebSite->setToolTipText(QStringLiteral("Сайт Тровален"));
 
     on(cmdOK, &CommandButton::Click, this, &FrmAbout::cmdOK_Click);
