@@ -53,7 +53,7 @@ const CommandButtonDef OK{"cmdOK", 4547, 3840, 1260, 345, "OK", true, true};
 
 } // namespace
 
-FrmAbout::FrmAbout() : Form(Definition), m_hand(loadPicture(QStringLiteral(":/pictures/hand-link.png")))
+FrmAbout::FrmAbout() : Form(Definition)
 {
     add(Disclaimer);
     add(Separator);
@@ -61,8 +61,8 @@ FrmAbout::FrmAbout() : Form(Definition), m_hand(loadPicture(QStringLiteral(":/pi
     lblWebSite = add(WebSite);
     cmdOK = add(OK);
 
-    // The tip of the finger.
-    lblWebSite->setMouseIcon(m_hand, QPoint(12, 1));
+    // The tip of the finger points.
+    lblWebSite->setMouseIcon(loadMouseIcon(QStringLiteral(":/pictures/hand-link.png"), QPoint(12, 1)));
     lblWebSite->setToolTipText(QStringLiteral("Сайт Тровален"));
 
     on(cmdOK, &CommandButton::Click, this, &FrmAbout::cmdOK_Click);

@@ -22,7 +22,6 @@ private:
     void cmdOK_Click();
     void lblWebSite_Click();
 
-    forms::Picture m_hand; // the link's pointer, released with the window
     forms::CommandButton* cmdOK;
     forms::Label* lblWebSite;
 };

@@ -60,6 +60,20 @@ MouseArgs mouseArgs(const QMouseEvent* event)
     return mouseArgs(event->button(), event->modifiers(), event->position());
 }
 
+// The outermost pixels of `r`, in `colour`: the pixels that a one-pixel pen
+// draws for drawRect(r.adjusted(0, 0, -1, -1)), filled as four bands. The
+// raster engine strokes a pen pixel by pixel against the clip, which for a
+// container is its rectangle less every opaque control on it.
+void outline(QPainter& p, const QRect& r, const QColor& colour)
+{
+    p.fillRect(r.left(), r.top(), r.width(), 1, colour);
+    if (r.height() < 2)
+        return;
+    p.fillRect(r.left(), r.bottom(), r.width(), 1, colour);
+    p.fillRect(r.left(), r.top() + 1, 1, r.height() - 2, colour);
+    p.fillRect(r.right(), r.top() + 1, 1, r.height() - 2, colour);
+}
+
 } // namespace
 
 // ---- Control ---------------------------------------------------------------
@@ -68,8 +82,6 @@ Control::Control(QWidget* container, const char* name, int index) : QWidget(cont
 {
     setObjectName(controlName(name, index));
 }
-
-void Control::setMouseIcon(const Picture& icon, QPoint hotSpot) { setCursor(QCursor(icon, hotSpot.x(), hotSpot.y())); }
 
 void Control::setDown(Qt::MouseButtons down)
 {
@@ -239,10 +251,8 @@ void Image::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const int inset = m_border == Border::FixedSingle ? 1 : 0;
-    if (inset) {
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (inset)
+        outline(p, rect(), Qt::black);
     p.drawPixmap(inset, inset, m_picture);
 }
 
@@ -338,12 +348,9 @@ void Shape::paint(QPainter& p, const QPalette& palette) const
         return;
     }
     // The outline on the outermost pixels, the fill inside it.
-    p.setPen(toQColor(m_def.borderColour, palette));
     if (m_def.fill == FillStyle::Solid)
-        p.setBrush(toQColor(m_def.fillColour, palette));
-    else
-        p.setBrush(Qt::NoBrush);
-    p.drawRect(geometry().adjusted(0, 0, -1, -1));
+        p.fillRect(geometry().adjusted(1, 1, -1, -1), toQColor(m_def.fillColour, palette));
+    outline(p, geometry(), toQColor(m_def.borderColour, palette));
 }
 
 namespace {
@@ -414,10 +421,8 @@ void Frame::paintEvent(QPaintEvent* event)
     const QFontMetrics fm = fontMetrics();
     const int top = fm.height() / 2;
     const QRect outer(0, top, width() - 1, height() - top - 1);
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawRect(outer.adjusted(0, 0, -1, -1));
-    p.setPen(palette().color(QPalette::Light));
-    p.drawRect(outer.adjusted(1, 1, 0, 0));
+    outline(p, outer, palette().color(QPalette::Dark));
+    outline(p, outer.translated(1, 1), palette().color(QPalette::Light));
 
     const int indent = 8;
     const QRect caption(indent, 0, fm.horizontalAdvance(m_caption) + 4, fm.height());

@@ -47,10 +47,9 @@ public:
     Control(QWidget* container, const char* name, int index);
 
     void setToolTipText(const QString& text) { setToolTip(text); }
-    // A pointer of the program's own over this control: `icon`, with its
-    // hot spot (the pixel that points) at `hotSpot`. Elsewhere the pointer
-    // stays the ordinary arrow.
-    void setMouseIcon(const Picture& icon, QPoint hotSpot);
+    // A pointer of the program's own over this control (see loadMouseIcon).
+    // Elsewhere the pointer stays the ordinary arrow.
+    void setMouseIcon(const QCursor& icon) { setCursor(icon); }
 
 signals:
     void Click();

@@ -303,6 +303,16 @@ void MDIForm::Show()
     activateWindow();
 }
 
+void MDIForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The client area settles its scroll bars now, not one event later as Qt
+    // would: else the frame is first painted with the scroll bars of its
+    // old size (those of the restored frame, when it opens maximised), and
+    // then again without them.
+    QCoreApplication::sendPostedEvents(m_area, QEvent::LayoutRequest);
+}
+
 void MDIForm::Unload() { close(); }
 
 WindowState MDIForm::state() const { return windowStateOf(this); }

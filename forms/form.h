@@ -232,6 +232,7 @@ protected:
     Menu* add(const MenuDef& row);
 
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     MDIFormDef m_def;

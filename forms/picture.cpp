@@ -4,9 +4,13 @@
 
 #include "resources/pictures.h"
 
+#include <QCoreApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
+#include <map>
+#include <tuple>
 
 namespace forms {
 
@@ -16,6 +20,30 @@ Picture loadPicture(const QString& resource)
     if (image.isNull())
         throw RuntimeError(RuntimeError::BadPicture, QStringLiteral("Нет рисунка %1").arg(resource));
     return QPixmap::fromImage(image);
+}
+
+namespace {
+
+// The pointers made so far, owned by the application so that they go with it.
+class MouseIcons final : public QObject {
+public:
+    using QObject::QObject;
+
+    std::map<std::tuple<QString, int, int>, QCursor> made;
+};
+
+} // namespace
+
+QCursor loadMouseIcon(const QString& resource, QPoint hotSpot)
+{
+    static QPointer<MouseIcons> s_icons;
+    if (!s_icons)
+        s_icons = new MouseIcons(QCoreApplication::instance());
+    const auto key = std::make_tuple(resource, hotSpot.x(), hotSpot.y());
+    auto it = s_icons->made.find(key);
+    if (it == s_icons->made.end())
+        it = s_icons->made.emplace(key, QCursor(loadPicture(resource), hotSpot.x(), hotSpot.y())).first;
+    return it->second;
 }
 
 namespace {

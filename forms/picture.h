@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -15,6 +16,12 @@ using Picture = QPixmap;
 // nothing of it is put in Qt's pixmap cache. A missing picture is a
 // run-time error.
 Picture loadPicture(const QString& resource);
+
+// A pointer of the program's own: the built-in picture `resource`, with its
+// hot spot (the pixel that points) at `hotSpot`. Making one converts every
+// pixel of the picture, so each is made once and then shared by every
+// control of every window that shows it.
+QCursor loadMouseIcon(const QString& resource, QPoint hotSpot);
 
 // A window icon from its 16 and 32 pixel images, ":/pictures/<name>-16.png"
 // and ":/pictures/<name>-32.png".

@@ -49,8 +49,6 @@ QList<Render> renderEveryWindow()
     QList<Render> renders;
     if (!QTest::qWaitForWindowExposed(&frmMain()))
         qFatal("the main window was not shown");
-    // Qt lays out the frame's scroll bars one event after it is shown.
-    QCoreApplication::sendPostedEvents();
     renders << Render{"main", "frmMain", "as it opens", grab(&frmMain())};
 
     renderTwoInput(renders, frmAnd(), "mnuShowAnd", "and-");

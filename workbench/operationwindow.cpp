@@ -75,7 +75,6 @@ OperationWindow::OperationWindow(const OperationDef& def, std::span<const char* 
     })
     , imlY(QSize(33, 33), MaskColour, true, WindowBackground, LampPictures)
     , imlX(QSize(49, 41), MaskColour, true, WindowBackground, imlXPictures)
-    , m_hand(loadPicture(QStringLiteral(":/pictures/hand-input.png")))
 {
     const bool y = def.restingOutput;
 
@@ -90,7 +89,7 @@ OperationWindow::OperationWindow(const OperationDef& def, std::span<const char* 
         Image* picture = add(ImageDef{input.name, NoIndex, input.left, input.top, 735, 615, nullptr, Border::None});
         picture->setPicture(imlX.Overlay(1, 1));
         // An icon as a pointer: its hot spot is the picture's centre.
-        picture->setMouseIcon(m_hand, QPoint(16, 16));
+        picture->setMouseIcon(loadMouseIcon(QStringLiteral(":/pictures/hand-input.png"), QPoint(16, 16)));
     }
 
     add(LabelDef{"Label3", 0, 4080, 1680, 375, 255, "Y =", NameFont, ButtonText, White});

@@ -82,9 +82,6 @@ protected:
     forms::Image* img0; // the displeased figure
     forms::Image* img1; // the smiling figure
     forms::ControlArray<forms::Label> lblY;
-
-private:
-    forms::Picture m_hand;
 };
 
 } // namespace workbench
