@@ -53,7 +53,10 @@ const CommandButtonDef OK{"cmdOK", 4547, 3840, 1260, 345, "OK", true, true};
 
 } // namespace
 
-FrmAbout::FrmAbout() : Form(Definition)
+FrmAbout::FrmAbout()
+    : Form(Definition)
+    // The tip of the finger points.
+    , m_hand(loadMouseIcon(QStringLiteral(":/pictures/hand-link.png"), QPoint(12, 1)))
 {
     add(Disclaimer);
     add(Separator);
@@ -61,8 +64,7 @@ FrmAbout::FrmAbout() : Form(Definition)
     lblWebSite = add(WebSite);
     cmdOK = add(OK);
 
-    // The tip of the finger points.
-    lblWebSite->setMouseIcon(loadMouseIcon(QStringLiteral(":/pictures/hand-link.png"), QPoint(12, 1)));
+    lblWebSite->setMouseIcon(m_hand);
     lblWebSite->setToolTipText(QStringLiteral("Сайт Тровален"));
 
     on(cmdOK, &CommandButton::Click, this, &FrmAbout::cmdOK_Click);

@@ -22,6 +22,7 @@ private:
     void cmdOK_Click();
     void lblWebSite_Click();
 
+    QCursor m_hand; // the link's pointer, released with the window
     forms::CommandButton* cmdOK;
     forms::Label* lblWebSite;
 };

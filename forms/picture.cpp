@@ -4,13 +4,9 @@
 
 #include "resources/pictures.h"
 
-#include <QCoreApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
-#include <QPointer>
-#include <map>
-#include <tuple>
 
 namespace forms {
 
@@ -22,28 +18,9 @@ Picture loadPicture(const QString& resource)
     return QPixmap::fromImage(image);
 }
 
-namespace {
-
-// The pointers made so far, owned by the application so that they go with it.
-class MouseIcons final : public QObject {
-public:
-    using QObject::QObject;
-
-    std::map<std::tuple<QString, int, int>, QCursor> made;
-};
-
-} // namespace
-
 QCursor loadMouseIcon(const QString& resource, QPoint hotSpot)
 {
-    static QPointer<MouseIcons> s_icons;
-    if (!s_icons)
-        s_icons = new MouseIcons(QCoreApplication::instance());
-    const auto key = std::make_tuple(resource, hotSpot.x(), hotSpot.y());
-    auto it = s_icons->made.find(key);
-    if (it == s_icons->made.end())
-        it = s_icons->made.emplace(key, QCursor(loadPicture(resource), hotSpot.x(), hotSpot.y())).first;
-    return it->second;
+    return QCursor(loadPicture(resource), hotSpot.x(), hotSpot.y());
 }
 
 namespace {

@@ -19,8 +19,8 @@ Picture loadPicture(const QString& resource);
 
 // A pointer of the program's own: the built-in picture `resource`, with its
 // hot spot (the pixel that points) at `hotSpot`. Making one converts every
-// pixel of the picture, so each is made once and then shared by every
-// control of every window that shows it.
+// pixel of the picture, so a window makes each of its pointers once and
+// gives it to every control that shows it.
 QCursor loadMouseIcon(const QString& resource, QPoint hotSpot);
 
 // A window icon from its 16 and 32 pixel images, ":/pictures/<name>-16.png"

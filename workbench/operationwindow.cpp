@@ -75,6 +75,8 @@ OperationWindow::OperationWindow(const OperationDef& def, std::span<const char* 
     })
     , imlY(QSize(33, 33), MaskColour, true, WindowBackground, LampPictures)
     , imlX(QSize(49, 41), MaskColour, true, WindowBackground, imlXPictures)
+    // An icon as a pointer: its hot spot is the picture's centre.
+    , m_hand(loadMouseIcon(QStringLiteral(":/pictures/hand-input.png"), QPoint(16, 16)))
 {
     const bool y = def.restingOutput;
 
@@ -88,8 +90,7 @@ OperationWindow::OperationWindow(const OperationDef& def, std::span<const char* 
     for (const InputPictureDef& input : def.inputPictures) {
         Image* picture = add(ImageDef{input.name, NoIndex, input.left, input.top, 735, 615, nullptr, Border::None});
         picture->setPicture(imlX.Overlay(1, 1));
-        // An icon as a pointer: its hot spot is the picture's centre.
-        picture->setMouseIcon(loadMouseIcon(QStringLiteral(":/pictures/hand-input.png"), QPoint(16, 16)));
+        picture->setMouseIcon(m_hand);
     }
 
     add(LabelDef{"Label3", 0, 4080, 1680, 375, 255, "Y =", NameFont, ButtonText, White});

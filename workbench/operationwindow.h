@@ -82,6 +82,9 @@ protected:
     forms::Image* img0; // the displeased figure
     forms::Image* img1; // the smiling figure
     forms::ControlArray<forms::Label> lblY;
+
+private:
+    QCursor m_hand; // the inputs' pointer
 };
 
 } // namespace workbench
