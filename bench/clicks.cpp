@@ -27,7 +27,7 @@ using namespace workbench;
 namespace {
 
 // Records what is painted between two points of time: widgets, and the
-// lines and shapes that a widget's paint event draws.
+// labels, lines and shapes that a widget's paint event draws.
 class PaintLog : public QObject {
 public:
     std::set<QString> painted;
@@ -49,15 +49,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            painted.insert(watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
-                                                           : watched->objectName());
             const QRegion& region = static_cast<QPaintEvent*>(event)->region();
             for (const QRect& r : region)
                 area += qint64(r.width()) * r.height();
-            for (QObject* child : watched->children())
-                if (auto* g = qobject_cast<forms::GraphicalControl*>(child);
-                    g && g->Visible() && region.intersects(g->geometry()))
-                    painted.insert(g->objectName());
+            // A container's own surface counts where none of its drawn controls covers it.
+            QRegion bare;
+            for (const forms::GraphicalControl* g :
+                 forms::GraphicalControl::drawnIn(static_cast<QWidget*>(watched), region, &bare))
+                painted.insert(g->objectName());
+            if (!bare.isEmpty())
+                painted.insert(watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
+                                                               : watched->objectName());
         }
         return false;
     }

@@ -1,9 +1,12 @@
 #include "controls.h"
 
 #include <QApplication>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSet>
+#include <algorithm>
 
 namespace forms {
 
@@ -181,51 +184,6 @@ void Control::lose(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QP
     }
 }
 
-// ---- Label -----------------------------------------------------------------
-
-Label::Label(QWidget* container, const LabelDef& def)
-    : Control(container, def.name, def.index)
-    , m_caption(QString::fromUtf8(def.caption))
-    , m_fore(def.foreColour)
-    , m_back(def.backColour)
-{
-    setGeometry(px(def.left, def.top, def.width, def.height));
-    setFont(toQFont(def.font));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void Label::setCaption(const QString& caption)
-{
-    if (caption == m_caption)
-        return;
-    m_caption = caption;
-    update();
-}
-
-void Label::setForeColor(Colour colour)
-{
-    if (colour == m_fore)
-        return;
-    m_fore = colour;
-    update();
-}
-
-void Label::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), toQColor(m_back, palette()));
-    p.setPen(toQColor(m_fore, palette()));
-    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_caption);
-}
-
-void Label::changeEvent(QEvent* event)
-{
-    // System colours follow the palette.
-    if (event->type() == QEvent::PaletteChange)
-        update();
-    Control::changeEvent(event);
-}
-
 // ---- Image -----------------------------------------------------------------
 
 Image::Image(QWidget* container, const ImageDef& def) : Control(container, def.name, def.index), m_border(def.border)
@@ -268,7 +226,8 @@ void GraphicalControl::setVisible(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
-    static_cast<QWidget*>(parent())->update(m_geometry);
+    container()->update(m_geometry);
+    shown(visible);
 }
 
 void GraphicalControl::changed()
@@ -277,18 +236,103 @@ void GraphicalControl::changed()
     m_geometry = covered();
     if (!m_visible)
         return;
-    auto* container = static_cast<QWidget*>(parent());
-    container->update(before);
-    container->update(m_geometry);
+    container()->update(before);
+    container()->update(m_geometry);
+}
+
+std::vector<const GraphicalControl*> GraphicalControl::drawnIn(const QWidget* container, const QRegion& exposed,
+                                                               QRegion* bare)
+{
+    // Front to back, each control shows where no opaque one before it covers.
+    std::vector<const GraphicalControl*> drawn;
+    QRegion open = exposed;
+    const QObjectList& children = container->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const auto* control = qobject_cast<const GraphicalControl*>(*it);
+        if (!control || !control->m_visible || !open.intersects(control->m_geometry))
+            continue;
+        drawn.push_back(control);
+        if (control->opaque())
+            open -= control->m_geometry;
+    }
+    std::reverse(drawn.begin(), drawn.end());
+    if (bare)
+        *bare = open;
+    return drawn;
 }
 
 void GraphicalControl::paintAll(const QWidget* container, QPainter& p, const QRegion& exposed)
 {
-    for (QObject* child : container->children()) {
-        const auto* control = qobject_cast<const GraphicalControl*>(child);
-        if (control && control->m_visible && exposed.intersects(control->m_geometry))
-            control->paint(p, container->palette());
+    for (const GraphicalControl* control : drawnIn(container, exposed))
+        control->paint(p, container->palette());
+}
+
+// ---- Label -----------------------------------------------------------------
+
+Label::Label(QWidget* container, const LabelDef& def)
+    : GraphicalControl(container, def.name, def.index)
+    , m_rect(px(def.left, def.top, def.width, def.height))
+    , m_caption(QString::fromUtf8(def.caption))
+    , m_fore(def.foreColour)
+    , m_back(def.backColour)
+    , m_font(toQFont(def.font).resolve(container->font()))
+{
+    place();
+}
+
+Label::~Label() { delete m_hitArea; }
+
+QRect Label::covered() const { return m_rect; }
+
+void Label::paint(QPainter& p, const QPalette& palette) const
+{
+    p.fillRect(m_rect, toQColor(m_back, palette));
+    p.setFont(m_font);
+    p.setPen(toQColor(m_fore, palette));
+    p.drawText(m_rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_caption);
+}
+
+void Label::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&Label::Click) || signal == QMetaMethod::fromSignal(&Label::DblClick)
+        || signal == QMetaMethod::fromSignal(&Label::MouseDown) || signal == QMetaMethod::fromSignal(&Label::MouseUp))
+        hitArea();
+}
+
+Control* Label::hitArea()
+{
+    if (m_hitArea)
+        return m_hitArea;
+    QWidget* box = container();
+    m_hitArea = new Control(box, "", NoIndex);
+    m_hitArea->setObjectName(objectName());
+    m_hitArea->setGeometry(m_rect);
+    // In front of the widgets made before the label and of the hit areas of
+    // labels before it, behind the rest.
+    const QObjectList& siblings = box->children();
+    const qsizetype at = siblings.indexOf(this);
+    QSet<const QObject*> before;
+    for (qsizetype i = 0; i < at; ++i)
+        if (const auto* label = qobject_cast<const Label*>(siblings[i]))
+            before.insert(label->m_hitArea);
+    for (qsizetype i = at + 1; i < siblings.size(); ++i) {
+        if (siblings[i] != m_hitArea && siblings[i]->isWidgetType() && !before.contains(siblings[i])) {
+            m_hitArea->stackUnder(static_cast<QWidget*>(siblings[i]));
+            break;
+        }
     }
+    m_hitArea->setVisible(Visible());
+    connect(m_hitArea, &Control::Click, this, &Label::Click);
+    connect(m_hitArea, &Control::DblClick, this, &Label::DblClick);
+    connect(m_hitArea, &Control::MouseDown, this, &Label::MouseDown);
+    connect(m_hitArea, &Control::MouseUp, this, &Label::MouseUp);
+    return m_hitArea;
+}
+
+void Label::shown(bool visible)
+{
+    if (m_hitArea)
+        m_hitArea->setVisible(visible);
 }
 
 // ---- Line ------------------------------------------------------------------

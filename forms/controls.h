@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <map>
+#include <vector>
 
 class QPainter;
 
@@ -84,29 +85,6 @@ struct LabelDef {
     Colour backColour;
 };
 
-// Left-aligned text, wrapped at spaces within the label's width, on an
-// opaque background, without border.
-class Label : public Control {
-    Q_OBJECT
-public:
-    Label(QWidget* container, const LabelDef& def);
-
-    const QString& Caption() const { return m_caption; }
-    void setCaption(const QString& caption);
-    Colour ForeColor() const { return m_fore; }
-    void setForeColor(Colour colour);
-    Colour BackColor() const { return m_back; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    QString m_caption;
-    Colour m_fore;
-    Colour m_back;
-};
-
 enum class Border { None = 0, FixedSingle = 1 };
 
 struct ImageDef {
@@ -136,7 +114,7 @@ private:
 };
 
 // A control that its container draws on its own surface, as the platform
-// draws its graphical controls (lines and shapes): having no window, it lies
+// draws its graphical controls (labels, lines and shapes): having no window, it lies
 // beneath every widget of the container, takes no mouse input (a press
 // goes to whatever lies under the pointer) and has neither pointer nor
 // focus. Graphical controls lie in front of one another in the order they
@@ -150,10 +128,16 @@ public:
 
     // The pixels it covers, in its container's coordinates.
     const QRect& geometry() const { return m_geometry; }
+    // The window or frame that draws it.
+    QWidget* container() const { return static_cast<QWidget*>(parent()); }
 
     // What a container's paintEvent calls once its own surface is drawn:
     // draws its visible graphical controls that meet `exposed`, back to front.
     static void paintAll(const QWidget* container, QPainter& p, const QRegion& exposed);
+    // The ones of those that show: each meets `exposed` where no opaque one
+    // in front of it covers it. `bare` gets what of `exposed` none covers.
+    static std::vector<const GraphicalControl*> drawnIn(const QWidget* container, const QRegion& exposed,
+                                                        QRegion* bare = nullptr);
 
 protected:
     GraphicalControl(QWidget* container, const char* name, int index);
@@ -172,12 +156,63 @@ protected:
 
 private:
     virtual QRect covered() const = 0;
+    // Whether it fills all of covered().
+    virtual bool opaque() const { return false; }
     // Draws within covered(), in the container's coordinates.
     virtual void paint(QPainter& p, const QPalette& palette) const = 0;
+    // After setVisible changed the visibility.
+    virtual void shown(bool) {}
     void changed();
 
     QRect m_geometry;
     bool m_visible = true;
+};
+
+// Left-aligned text, wrapped at spaces within the label's width, on an
+// opaque background, without border. Drawn by its container like a line or
+// shape. Most labels are never listened to; a label whose mouse events are
+// connected, or that is given a tooltip or pointer, gets a hit area: an
+// invisible control over its rectangle, stacked where the label was made
+// among the container's widgets, that raises the label's events and
+// carries its pointer and tooltip.
+class Label : public GraphicalControl {
+    Q_OBJECT
+public:
+    Label(QWidget* container, const LabelDef& def);
+    ~Label() override;
+
+    const QString& Caption() const { return m_caption; }
+    void setCaption(const QString& caption) { set(m_caption, caption); }
+    Colour ForeColor() const { return m_fore; }
+    void setForeColor(Colour colour) { set(m_fore, colour); }
+    Colour BackColor() const { return m_back; }
+    const QFont& font() const { return m_font; }
+
+    void setToolTipText(const QString& text) { hitArea()->setToolTipText(text); }
+    void setMouseIcon(const QCursor& icon) { hitArea()->setMouseIcon(icon); }
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
+private:
+    Control* hitArea();
+    QRect covered() const override;
+    bool opaque() const override { return true; }
+    void paint(QPainter& p, const QPalette& palette) const override;
+    void shown(bool visible) override;
+
+    QRect m_rect;
+    QString m_caption;
+    Colour m_fore;
+    Colour m_back;
+    QFont m_font;
+    Control* m_hitArea = nullptr;
 };
 
 struct LineDef {

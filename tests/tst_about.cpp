@@ -202,13 +202,19 @@ void TestAbout::window()
         if (child->objectName() != QLatin1String("cmdOK"))
             QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
 
-    // Back to front; the line is no widget, but drawn by the window itself.
-    QStringList order;
-    for (QObject* child : about.children())
-        if (child->isWidgetType() || qobject_cast<Line*>(child))
-            order << child->objectName();
-    QCOMPARE(order, (QStringList{"lblDisclaimer", "Line1(1)", "Label1", "lblWebSite", "cmdOK"}));
-    QVERIFY(!about.control<Line>("Line1", 1).isWidgetType());
+    // Back to front; the labels and the line are no widgets, but drawn by
+    // the window itself beneath its widgets. Of the labels only the link
+    // has a widget: its hit area, stacked where the link was made.
+    QStringList drawn;
+    QStringList widgets;
+    for (QObject* child : about.children()) {
+        if (qobject_cast<GraphicalControl*>(child))
+            drawn << child->objectName();
+        else if (child->isWidgetType())
+            widgets << child->objectName();
+    }
+    QCOMPARE(drawn, (QStringList{"lblDisclaimer", "Line1(1)", "Label1", "lblWebSite"}));
+    QCOMPARE(widgets, (QStringList{"lblWebSite", "cmdOK"}));
 }
 
 void TestAbout::layout_data()
@@ -244,19 +250,20 @@ void TestAbout::layout()
     QFETCH(uint, back);
 
     FrmAbout& about = shown();
-    auto* w = about.findChild<QWidget*>(name);
-    QVERIFY(w);
-    QCOMPARE(w->geometry(), place);
-    QVERIFY(about.rect().contains(w->geometry()));
-    QCOMPARE(w->font().pixelSize(), 11); // 8.25 pt
-    QCOMPARE(w->font().bold(), bold);
-    if (auto* label = qobject_cast<Label*>(w)) {
+    auto* label = about.findChild<Label*>(name);
+    auto* button = about.findChild<CommandButton*>(name);
+    QVERIFY(label || button);
+    const QRect geometry = label ? label->geometry() : button->geometry();
+    const QFont font = label ? label->font() : button->font();
+    QCOMPARE(geometry, place);
+    QVERIFY(about.rect().contains(geometry));
+    QCOMPARE(font.pixelSize(), 11); // 8.25 pt
+    QCOMPARE(font.bold(), bold);
+    if (label) {
         QCOMPARE(label->Caption(), caption);
         QCOMPARE(label->ForeColor(), fore);
         QCOMPARE(label->BackColor(), back);
     } else {
-        auto* button = qobject_cast<CommandButton*>(w);
-        QVERIFY(button);
         QCOMPARE(button->text(), caption);
         QVERIFY(button->Default());
         QVERIFY(button->Cancel());
@@ -388,9 +395,17 @@ void TestAbout::link()
     QFETCH(QPoint, at);
     QFETCH(bool, onLink);
     FrmAbout& about = shown();
+    // A label that nothing listens to has no widget: the window lies under the pointer.
+    QVERIFY(about.control<Label>(onLink ? "lblWebSite" : "Label1").geometry().contains(at));
     QWidget* under = about.childAt(at);
-    QVERIFY(under);
-    QCOMPARE(under->objectName(), onLink ? QStringLiteral("lblWebSite") : QStringLiteral("Label1"));
+    if (onLink) {
+        QVERIFY(under);
+        QCOMPARE(under->objectName(), QStringLiteral("lblWebSite"));
+        QCOMPARE(under->geometry(), about.control<Label>("lblWebSite").geometry());
+    } else {
+        QCOMPARE(under, nullptr);
+        under = &about;
+    }
 
     const QCursor cursor = under->cursor();
     if (onLink) {

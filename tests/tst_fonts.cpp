@@ -57,11 +57,14 @@ void TestFonts::labelsFit()
     const QFontMetrics fm(label->font());
     const QString text = label->Caption();
     // One line, as wide as the box at most, and every glyph inside it.
-    QVERIFY2(fm.horizontalAdvance(text) <= label->width(),
-             qPrintable(QStringLiteral("%1 px wide in %2").arg(fm.horizontalAdvance(text)).arg(label->width())));
+    QVERIFY2(
+        fm.horizontalAdvance(text) <= label->geometry().width(),
+        qPrintable(QStringLiteral("%1 px wide in %2").arg(fm.horizontalAdvance(text)).arg(label->geometry().width())));
     const QRect ink = fm.tightBoundingRect(text).translated(0, fm.ascent());
-    QVERIFY2(ink.top() >= 0 && ink.bottom() < label->height(),
-             qPrintable(QStringLiteral("ink rows %1..%2 in %3").arg(ink.top()).arg(ink.bottom()).arg(label->height())));
+    QVERIFY2(
+        ink.top() >= 0 && ink.bottom() < label->geometry().height(),
+        qPrintable(
+            QStringLiteral("ink rows %1..%2 in %3").arg(ink.top()).arg(ink.bottom()).arg(label->geometry().height())));
 }
 
 QTEST_MAIN(TestFonts)

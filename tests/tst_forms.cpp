@@ -182,6 +182,7 @@ private slots:
     void graphicalControls();
     void graphicalControlRepaints_data();
     void graphicalControlRepaints();
+    void labelHitAreas();
     void circlesAreDiscs_data();
     void circlesAreDiscs();
     void circleOutline();
@@ -338,8 +339,11 @@ void TestForms::releaseComesBackAfterTheGrabIsLost()
     auto* image = &form.control<Image>("imgA");
     EventLog log;
     log.watch(image);
+    // Listened to, the label has a widget of its own, which Qt's grab goes to.
+    QSignalSpy labelDown(label, &Label::MouseDown);
 
     QTest::mousePress(window, Qt::LeftButton, {}, label->geometry().center());
+    QCOMPARE(labelDown.count(), 1);
     delete label;
     QTest::mousePress(window, Qt::MiddleButton, {}, image->geometry().center());
     QTest::mouseRelease(window, Qt::MiddleButton, {}, QPoint(190, 190));
@@ -491,8 +495,8 @@ void TestForms::drawing()
 
     // A control in a frame is placed from the frame's corner.
     const Label& inFrame = *form.findChild<Label*>("lblB");
-    QCOMPARE(inFrame.parentWidget()->objectName(), "fraA");
-    QCOMPARE(inFrame.mapTo(&form, QPoint()), px(300 + 240, 2100 + 360));
+    QCOMPARE(inFrame.container()->objectName(), "fraA");
+    QCOMPARE(inFrame.container()->mapTo(&form, inFrame.geometry().topLeft()), px(300 + 240, 2100 + 360));
 
     // Lines and shapes lie beneath the widgets of their container, whatever
     // the order of the rows: the image covers the red line where they cross.
@@ -500,12 +504,13 @@ void TestForms::drawing()
     const QImage picture = QImage(":/pictures/switch-open.png").convertToFormat(QImage::Format_RGB32);
     QCOMPARE(img.pixel(line.left(), line.top()), qRgb(255, 0, 0));
     QCOMPARE(img.pixel(line.right(), line.top()), picture.pixel(line.right() - 20, line.top() - 20));
-    // Among themselves they lie in the rows' order: the line over the fill;
-    // lblB covers both.
-    const QPoint frame = inFrame.parentWidget()->pos();
+    // Among themselves, labels too, they lie in the rows' order: the line
+    // over the fill, both over lblB, which was made first.
+    const QPoint frame = inFrame.container()->pos();
     QCOMPARE(img.pixel(frame + QPoint(10, 32)), qRgb(0, 255, 0));
     QCOMPARE(img.pixel(frame + QPoint(10, 31)), qRgb(0xC0, 0xC0, 0xFF));
-    QCOMPARE(img.pixel(frame + QPoint(31, 32)), qRgb(255, 255, 255));
+    QCOMPARE(img.pixel(frame + QPoint(31, 32)), qRgb(0, 255, 0));
+    QCOMPARE(img.pixel(frame + QPoint(31, 31)), qRgb(0xC0, 0xC0, 0xFF));
     QCOMPARE(img.pixel(frame + QPoint(40, 32)), qRgb(0, 255, 0));
 }
 
@@ -547,6 +552,13 @@ void TestForms::graphicalControlRepaints_data()
                                  << "move" << QRect(160, 20, 9, 9) << qRgb(0, 0, 0);
     QTest::newRow("shape hidden") << "Shape1"
                                   << "hide" << QRect(140, 20, 9, 9) << white;
+    const QRgb labelBack = qRgb(0xC0, 0xC0, 0xFF);
+    QTest::newRow("label caption") << "lblA(1)"
+                                   << "caption" << QRect(40, 100, 17, 17) << labelBack;
+    QTest::newRow("label colour") << "lblA(1)"
+                                  << "colour" << QRect(40, 100, 17, 17) << labelBack;
+    QTest::newRow("label hidden") << "lblA(1)"
+                                  << "hide" << QRect(40, 100, 17, 17) << white;
 }
 
 // A change of look repaints what the control covered and what it covers now.
@@ -567,7 +579,12 @@ void TestForms::graphicalControlRepaints()
     form.installEventFilter(&painted);
     auto* line = qobject_cast<Line*>(control);
     auto* shape = qobject_cast<Shape*>(control);
-    if (change == QLatin1String("colour"))
+    auto* label = qobject_cast<Label*>(control);
+    if (label && change == QLatin1String("caption"))
+        label->setCaption(QString());
+    else if (label && change == QLatin1String("colour"))
+        label->setForeColor(label->BackColor()); // the digit vanishes
+    else if (change == QLatin1String("colour"))
         line ? line->setBorderColor(0x000000FF) : shape->setFillColor(0x000000FF);
     else if (change == QLatin1String("width"))
         line->setBorderWidth(6);
@@ -581,6 +598,79 @@ void TestForms::graphicalControlRepaints()
     QTRY_VERIFY(!painted.region.isEmpty());
     QCOMPARE(painted.region, QRegion(before) + QRegion(after));
     QCOMPARE(testing::grab(&form).pixel(after.center()), seen);
+}
+
+// A label is drawn by its container and has no widget until something
+// listens to its mouse or gives it a tooltip or pointer. Then an invisible
+// control over it, stacked where the label was made among the widgets,
+// raises its events; a label shown again, or left as it is, repaints nothing.
+void TestForms::labelHitAreas()
+{
+    auto& form = instance<Fixture>();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWindow* window = form.windowHandle();
+    auto& label = form.control<Label>("lblA", 0);
+    const QPoint inside = label.geometry().topLeft() + QPoint(3, 2);
+    QCOMPARE(form.childAt(inside), nullptr);
+    label.setCaption(label.Caption());
+    label.setForeColor(label.ForeColor());
+    PaintRegions painted;
+    form.installEventFilter(&painted);
+    QCoreApplication::processEvents();
+    QVERIFY(painted.region.isEmpty());
+
+    QStringList events;
+    QObject::connect(&label, &Label::MouseDown, [&](qint16 b, qint16, float x, float y) {
+        events << QStringLiteral("down%1 %2,%3").arg(b).arg(x).arg(y);
+    });
+    QObject::connect(&label, &Label::MouseUp,
+                     [&](qint16 b, qint16, float, float) { events << QStringLiteral("up%1").arg(b); });
+    QObject::connect(&label, &Label::Click, [&] { events << QStringLiteral("click"); });
+    QObject::connect(&label, &Label::DblClick, [&] { events << QStringLiteral("dbl"); });
+    auto* area = qobject_cast<Control*>(form.childAt(inside));
+    QVERIFY(area);
+    QCOMPARE(area->objectName(), QStringLiteral("lblA(0)"));
+    QCOMPARE(area->geometry(), label.geometry());
+    QVERIFY(!area->testAttribute(Qt::WA_OpaquePaintEvent) && !area->autoFillBackground());
+    QStringList widgets;
+    for (QObject* child : form.children())
+        if (child->isWidgetType())
+            widgets << child->objectName();
+    QCOMPARE(widgets, (QStringList{"imgA", "lblA(0)", "fraA", "cmdOK"}));
+
+    // Clicks on it change nothing of the look.
+    QCoreApplication::processEvents();
+    painted.region = QRegion();
+    QTest::mouseClick(window, Qt::LeftButton, {}, inside);
+    QCOMPARE(events, (QStringList{"down1 45,30", "up1", "click"}));
+    QVERIFY(painted.region.isEmpty());
+
+    // A hidden label takes no press; shown again, it takes them as before.
+    events.clear();
+    label.setVisible(false);
+    QVERIFY(area->isHidden());
+    QTest::mouseClick(window, Qt::LeftButton, {}, inside);
+    QCOMPARE(events, QStringList());
+    label.setVisible(true);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, inside);
+    QCOMPARE(events, (QStringList{"down1 45,30", "up1", "click", "dbl", "down1 45,30", "up1"}));
+
+    // A tooltip or a pointer alone makes one too, in front where lblA(1),
+    // made after lblA(0), lies over it; each goes with its label.
+    auto& other = form.control<Label>("lblA", 1);
+    const QPoint overlap = other.geometry().topLeft() + QPoint(2, 8);
+    QVERIFY(label.geometry().contains(overlap));
+    QCOMPARE(form.childAt(overlap), area);
+    other.setToolTipText(QStringLiteral("подсказка"));
+    QPointer<QWidget> otherArea = form.childAt(overlap);
+    QVERIFY(otherArea && otherArea != area);
+    QCOMPARE(otherArea->objectName(), QStringLiteral("lblA(1)"));
+    QCOMPARE(otherArea->toolTip(), QStringLiteral("подсказка"));
+    other.setMouseIcon(QCursor(Qt::PointingHandCursor));
+    QCOMPARE(otherArea->cursor().shape(), Qt::PointingHandCursor);
+    delete &other;
+    QVERIFY(otherArea.isNull());
 }
 
 void TestForms::circlesAreDiscs_data()

@@ -204,7 +204,7 @@ void TestMainWindow::closeActiveChildKeys()
 {
     QFETCH(int, key);
     QPointer<FrmNot> notWindow = &frmNot();
-    QTest::keyClick(&frmNot().control<forms::Label>("lblX", 0), Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(&frmNot(), Qt::Key(key), Qt::ControlModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(notWindow.isNull());
     // The window right behind it comes forward.

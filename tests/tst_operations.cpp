@@ -205,7 +205,7 @@ void TestOperations::windowProperties()
     QCOMPARE(w.control<Image>("img0").geometry(), QRect(46, 205, 204, 197));
     QCOMPARE(w.control<Image>("img1").geometry(), QRect(46, 205, 204, 197));
     QCOMPARE(w.control<Image>("img0").toolTip(), QStringLiteral("Петя"));
-    QCOMPARE(w.control<Label>("lblY", 0).width(), name == QLatin1String("frmNot") ? 17 : 25);
+    QCOMPARE(w.control<Label>("lblY", 0).geometry().width(), name == QLatin1String("frmNot") ? 17 : 25);
 }
 
 // Clicks on switch 1 or 2, row by row, with the output expected after each.
@@ -373,7 +373,7 @@ void TestOperations::titleBarKeepsToItself()
     QWindow* window = frmMain().windowHandle();
     if (action == QLatin1String("right")) {
         const Label& label = w->control<Label>("Label4", 0);
-        QTest::mouseClick(window, Qt::RightButton, {}, label.mapTo(&frmMain(), label.rect().center()));
+        QTest::mouseClick(window, Qt::RightButton, {}, label.container()->mapTo(&frmMain(), label.geometry().center()));
     } else {
         const QPoint empty = w->mapTo(&frmMain(), QPoint(px(4500), px(300)));
         QCOMPARE(w->childAt(w->mapFrom(&frmMain(), empty)), nullptr);
@@ -582,8 +582,8 @@ void TestOperations::rendered()
     }
 
     // Level labels in their colours: some pixel of each value is blue or red.
-    auto hasColour = [&](const QWidget& c, QRgb colour) {
-        const QRect r = c.geometry().translated(c.parentWidget()->mapTo(&w, QPoint()));
+    auto hasColour = [&](const Label& c, QRgb colour) {
+        const QRect r = c.geometry().translated(c.container()->mapTo(&w, QPoint()));
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
                 if (img.pixel(x, y) == colour)

@@ -290,7 +290,7 @@ bool isLiveLabel(const QString& name)
 struct Look {
     QPointer<QWidget> window;
     QHash<const QWidget*, QRect> places;
-    QHash<const QWidget*, QPair<QString, Colour>> labels;
+    QHash<const Label*, QPair<QString, Colour>> labels;
     QHash<const GraphicalControl*, QRect> drawn; // a hidden one's is empty
 };
 
@@ -994,8 +994,7 @@ void Soak::actOnAbout()
         // The mouse: on the link, on OK, on the labels, the line or the background.
         QPoint p;
         if (roll < 15) {
-            const QWidget& link = a->control<Label>("lblWebSite");
-            p = link.pos() + m_random.in(link.rect().intersected(a->rect().translated(-link.pos())));
+            p = m_random.in(a->control<Label>("lblWebSite").geometry().intersected(a->rect()));
         } else if (roll < 40) {
             p = m_random.in(m_random.pick(controlPlaces(a, a)).intersected(a->rect()));
         } else {
@@ -1332,28 +1331,28 @@ bool Soak::checkLook(Look& look, QWidget* window)
                             .arg(nameOf(c), at(c->pos()))
                             .arg(c->width())
                             .arg(c->height()));
-        auto* label = qobject_cast<Label*>(c);
-        const bool staticLabel = label && !isLiveLabel(c->objectName());
-        if (first) {
+        if (first)
             look.places.insert(c, c->geometry());
-            if (staticLabel)
-                look.labels.insert(c, {label->Caption(), label->ForeColor()});
-            continue;
-        }
-        if (look.places.value(c) != c->geometry())
+        else if (look.places.value(c) != c->geometry())
             return fail(nameOf(c) + QStringLiteral(" moved or changed its size"));
-        if (staticLabel && look.labels.value(c) != qMakePair(label->Caption(), label->ForeColor()))
-            return fail(nameOf(c) + QStringLiteral(" changed its caption or colour to \"") + label->Caption() + '"');
     }
     const QList<GraphicalControl*> drawn = window->findChildren<GraphicalControl*>();
     for (const GraphicalControl* g : drawn) {
         if (!static_cast<QWidget*>(g->parent())->rect().contains(g->geometry()))
             return fail(nameOf(g) + QStringLiteral(" reaches outside its container"));
         const QRect place = g->Visible() ? g->geometry() : QRect();
-        if (first)
+        const auto* label = qobject_cast<const Label*>(g);
+        const bool staticLabel = label && !isLiveLabel(g->objectName());
+        if (first) {
             look.drawn.insert(g, place);
-        else if (look.drawn.value(g) != place)
+            if (staticLabel)
+                look.labels.insert(label, {label->Caption(), label->ForeColor()});
+            continue;
+        }
+        if (look.drawn.value(g) != place)
             return fail(nameOf(g) + QStringLiteral(" moved, changed its size or was hidden"));
+        if (staticLabel && look.labels.value(label) != qMakePair(label->Caption(), label->ForeColor()))
+            return fail(nameOf(g) + QStringLiteral(" changed its caption or colour to \"") + label->Caption() + '"');
     }
     if (!first && (look.places.size() != window->findChildren<QWidget*>().size() || look.drawn.size() != drawn.size()))
         return fail(window->objectName() + QStringLiteral(" gained or lost controls"));
