@@ -114,12 +114,12 @@ private:
 };
 
 // A control that its container draws on its own surface, as the platform
-// draws its graphical controls (labels, lines and shapes): having no window, it lies
-// beneath every widget of the container, takes no mouse input (a press
-// goes to whatever lies under the pointer) and has neither pointer nor
-// focus. Graphical controls lie in front of one another in the order they
-// were made. A change of look repaints the rectangle the control covered
-// and the one it covers, and nothing else.
+// draws its graphical controls (labels, lines and shapes): having no
+// window, it lies beneath every widget of the container, takes no mouse
+// input (a press goes to whatever lies under the pointer) and has neither
+// pointer nor focus, unless it is a label given a hit area (see Label). Graphical controls lie in front of one another
+// in the order they were made. A change of look repaints the rectangle the control covered and the one it covers, and
+// nothing else.
 class GraphicalControl : public QObject {
     Q_OBJECT
 public:
@@ -172,9 +172,9 @@ private:
 // opaque background, without border. Drawn by its container like a line or
 // shape. Most labels are never listened to; a label whose mouse events are
 // connected, or that is given a tooltip or pointer, gets a hit area: an
-// invisible control over its rectangle, stacked where the label was made
-// among the container's widgets, that raises the label's events and
-// carries its pointer and tooltip.
+// invisible control of the label's name over its rectangle, stacked where
+// the label was made among the container's widgets, that raises the
+// label's events and carries its pointer and tooltip.
 class Label : public GraphicalControl {
     Q_OBJECT
 public:
