@@ -468,11 +468,15 @@ void Frame::paintEvent(QPaintEvent* event)
     outline(p, outer, palette().color(QPalette::Dark));
     outline(p, outer.translated(1, 1), palette().color(QPalette::Light));
 
-    const int indent = 8;
-    const QRect caption(indent, 0, fm.horizontalAdvance(m_caption) + 4, fm.height());
-    p.fillRect(caption, toQColor(m_back, palette()));
-    p.setPen(toQColor(ButtonText, palette()));
-    p.drawText(caption, Qt::AlignCenter, m_caption);
+    // A repaint below the caption's line (a label's, say) leaves the caption
+    // alone, unmeasured.
+    if (event->region().intersects(QRect(0, 0, width(), fm.height()))) {
+        const int indent = 8;
+        const QRect caption(indent, 0, fm.horizontalAdvance(m_caption) + 4, fm.height());
+        p.fillRect(caption, toQColor(m_back, palette()));
+        p.setPen(toQColor(ButtonText, palette()));
+        p.drawText(caption, Qt::AlignCenter, m_caption);
+    }
     GraphicalControl::paintAll(this, p, event->region());
 }
 
