@@ -117,9 +117,10 @@ private:
 // draws its graphical controls (labels, lines and shapes): having no
 // window, it lies beneath every widget of the container, takes no mouse
 // input (a press goes to whatever lies under the pointer) and has neither
-// pointer nor focus, unless it is a label given a hit area (see Label). Graphical controls lie in front of one another
-// in the order they were made. A change of look repaints the rectangle the control covered and the one it covers, and
-// nothing else.
+// pointer nor focus, unless it is a label given a hit area (see Label).
+// Graphical controls lie in front of one another in the order they were
+// made. A change of look repaints the rectangle the control covered and the
+// one it covers, and nothing else.
 class GraphicalControl : public QObject {
     Q_OBJECT
 public:
